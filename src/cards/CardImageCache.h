@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QCache>
+#include <QImage>
+#include <cstdint>
+
+// Rendered card images, one per card, mode and size in device pixels, so that a table redraw
+// after the first one only copies pixels. The least recently used images go first once the
+// cache holds more than its byte budget.
+class CardImageCache {
+public:
+    static constexpr qsizetype DefaultBudgetBytes = 96 * 1024 * 1024;
+
+    explicit CardImageCache(qsizetype budgetBytes = DefaultBudgetBytes);
+
+    // The image of the card at the given device size; devicePixelRatio scales the art so that
+    // the image covers deviceSize / devicePixelRatio logical pixels. The device size must stay
+    // well below the budget (the library caps it), so the image always fits in the cache.
+    const QImage& image(std::int32_t card, std::int32_t mode, QSize deviceSize, qreal devicePixelRatio);
+    void clear();
+    int count() const { return images.count(); }
+
+private:
+    struct Key {
+        std::int32_t card, mode, width, height;
+        qint64 ratioMillis;
+        bool operator==(const Key&) const = default;
+    };
+    friend size_t qHash(const Key& key, size_t seed) noexcept
+    {
+        return qHashMulti(seed, key.card, key.mode, key.width, key.height, key.ratioMillis);
+    }
+    static QImage render(const Key& key, qreal devicePixelRatio);
+
+    QCache<Key, QImage> images;
+};
