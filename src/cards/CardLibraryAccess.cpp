@@ -33,7 +33,10 @@ void drawAligned(QPainter& painter, const QRect& target, std::int32_t card, std:
 {
     const QImage& image = cache().image(card, mode, target.size(), ratio);
     painter.save();
-    painter.resetTransform();
+    // The painter's world sits on top of the device's own pixel ratio; undo both to copy the
+    // image pixel for pixel.
+    const qreal deviceRatio = painter.device()->devicePixelRatio();
+    painter.setTransform(QTransform::fromScale(1 / deviceRatio, 1 / deviceRatio));
     painter.drawImage(target.topLeft(), image);
     painter.restore();
 }

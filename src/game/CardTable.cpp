@@ -1,0 +1,165 @@
+#include "game/CardTable.h"
+
+#include "game/TableCanvas.h"
+#include "shared/CommonVariables.h"
+#include "shared/RandomSource.h"
+#include "shared/Rounding.h"
+
+#include <QRect>
+#include <QString>
+#include <cmath>
+
+namespace {
+
+std::int32_t floorDiv(std::int64_t numerator, std::int64_t denominator)
+{
+    return std::int32_t(std::floor(double(numerator) / double(denominator)));
+}
+
+} // namespace
+
+CardTable::CardTable(CommonVariables& shared, TableCanvas& canvas, RandomSource& random)
+    : shared(shared)
+    , canvas(canvas)
+    , random(random)
+{
+}
+
+bool CardTable::isUsedCell(int row, int column)
+{
+    const bool sideColumn = column == 0 || column == GridColumns - 1;
+    return !sideColumn || row == 2 || row == 3;
+}
+
+int CardTable::countFaceUpPresent() const
+{
+    int count = 0;
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        count += isFaceUpAndPresent(slot) ? 1 : 0;
+    return count;
+}
+
+bool CardTable::anyPresent() const
+{
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        if (isPresent(slot))
+            return true;
+    return false;
+}
+
+void CardTable::ShuffleTheDeck()
+{
+    random.reseedFromClock();
+    for (int i = 1; i <= SlotCount; ++i) {
+        rows[i].CardFace = -1;
+        while (rows[i].CardFace < 0) {
+            rows[i].CardFace = random.nextIndex(SlotCount);
+            for (int j = 1; j < i; ++j)
+                if (rows[j].CardFace == rows[i].CardFace)
+                    rows[i].CardFace = -1;
+        }
+    }
+    for (int i = 1; i <= SlotCount; ++i)
+        rows[i].CardRank = rows[i].CardFace / 4;
+}
+
+void CardTable::ResetCardStates()
+{
+    int slot = 0;
+    for (int row = 0; row < GridRows; ++row)
+        for (int column = 0; column < GridColumns; ++column)
+            if (isUsedCell(row, column)) {
+                CardSlot& s = rows[++slot];
+                s.DrawMode = FaceDown;
+                s.Removed = 0;
+                s.Unseen = 1;
+            }
+}
+
+void CardTable::LayOutTable()
+{
+    const std::int64_t W = canvas.size().width();
+    const std::int64_t H = canvas.size().height();
+    // The areas outgrow 16 bits on large windows, so both are held and compared in 64 bits.
+    const std::int32_t a = floorDiv(H, GridRows);
+    const float b = float(a) / shared.CardAspect;
+    const std::int64_t areaA = Rounding::toInt64(double(a) * double(b));
+    const std::int32_t c = floorDiv(W, GridColumns);
+    const float d = float(c) * shared.CardAspect;
+    const std::int64_t areaB = Rounding::toInt64(double(c) * double(d));
+    if (areaA < areaB) {
+        shared.CardHeight = a;
+        shared.CardWidth = Rounding::toInt32(b);
+    } else {
+        shared.CardWidth = c;
+        shared.CardHeight = Rounding::toInt32(d);
+    }
+    const std::int32_t left = floorDiv(W - std::int64_t(GridColumns) * shared.CardWidth, 2);
+    const std::int32_t top = floorDiv(H - std::int64_t(GridRows) * shared.CardHeight, 2);
+    int slot = 0;
+    for (int row = 0; row < GridRows; ++row)
+        for (int column = 0; column < GridColumns; ++column)
+            if (isUsedCell(row, column)) {
+                CardSlot& s = rows[++slot];
+                s.SlotLeft = left + shared.CardWidth * column;
+                s.SlotRight = left + shared.CardWidth * (column + 1) - 1;
+                s.SlotTop = top + shared.CardHeight * row;
+                s.SlotBottom = top + shared.CardHeight * (row + 1) - 1;
+            }
+}
+
+void CardTable::DrawPlayTable(const QString& sFunction)
+{
+    LayOutTable();
+    TableCanvas::Stroke stroke(canvas);
+    if (sFunction == QLatin1String("Clear"))
+        stroke.clear();
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        const CardSlot& s = rows[slot];
+        if (s.Removed != 0)
+            continue;
+        const std::int32_t card = s.DrawMode == FaceDown ? shared.CardBack : s.CardFace;
+        stroke.card(s.SlotLeft, s.SlotTop, shared.CardWidth, shared.CardHeight, card, s.DrawMode);
+    }
+}
+
+void CardTable::drawSlot(int slot)
+{
+    const CardSlot& s = rows.at(slot);
+    const std::int32_t card = s.DrawMode == FaceDown ? shared.CardBack : s.CardFace;
+    TableCanvas::Stroke(canvas).card(s.SlotLeft, s.SlotTop, shared.CardWidth, shared.CardHeight, card, s.DrawMode);
+}
+
+void CardTable::ShowCard(std::int16_t Card)
+{
+    rows.at(Card).DrawMode = FaceUp;
+    rows.at(Card).Unseen = 0;
+    drawSlot(Card);
+}
+
+void CardTable::HideCard(std::int16_t Card)
+{
+    rows.at(Card).DrawMode = FaceDown;
+    drawSlot(Card);
+}
+
+void CardTable::RemoveCard(std::int16_t Card)
+{
+    CardSlot& s = rows.at(Card);
+    s.Removed = 1;
+    // The box covers the slot exactly; one pixel more would clip the neighbouring cards' edges.
+    TableCanvas::Stroke(canvas).box(QRect(s.SlotLeft, s.SlotTop, shared.CardWidth, shared.CardHeight));
+}
+
+void CardTable::LocateCard(float X, float Y, std::int16_t& Card, bool& CardFound) const
+{
+    CardFound = false;
+    for (Card = 1; Card <= SlotCount; ++Card) {
+        const CardSlot& s = rows[Card];
+        const bool hit = s.SlotLeft <= X && X <= s.SlotRight && s.SlotTop <= Y && Y <= s.SlotBottom;
+        if (hit && s.Removed == 0) {
+            CardFound = true;
+            return;
+        }
+    }
+}

@@ -1,0 +1,96 @@
+#include "game/GameEngine.h"
+
+#include "game/GameWindowControls.h"
+#include "options/OptionsStore.h"
+#include "shared/CommonVariables.h"
+#include "shared/NumberText.h"
+#include "shared/Rounding.h"
+
+GameEngine::GameEngine(CommonVariables& shared, TableCanvas& canvas, RandomSource& random, OptionsStore& options,
+    GameWindowControls& window)
+    : shared(shared)
+    , random(random)
+    , options(options)
+    , window(window)
+    , cards(shared, canvas, random)
+{
+}
+
+bool GameEngine::isComputer(int player) const { return options.isComputer(player); }
+
+double GameEngine::delaySeconds(int delay) const
+{
+    return NumberText::secondsFromCaption(options.delayCaption(delay));
+}
+
+void GameEngine::NewGame()
+{
+    if (game.ComputerBusy)
+        deferDeal();
+    else
+        dealNow();
+}
+
+// Saves the four delays and zeroes them, so the move in progress finishes without pauses; whoever
+// ends the move deals then.
+void GameEngine::deferDeal()
+{
+    if (game.NewGamePending)
+        return;
+    for (int k = 1; k <= OptionsStore::DelayCount; ++k)
+        game.SavedDelays[k] = Rounding::toInt16(NumberText::secondsFromCaption(options.delayCaption(k)));
+    for (int k = 1; k <= OptionsStore::DelayCount; ++k)
+        options.setDelayCaption(k, QStringLiteral("0"));
+    game.NewGamePending = true;
+}
+
+void GameEngine::restoreSavedDelays()
+{
+    for (int k = 1; k <= OptionsStore::DelayCount; ++k)
+        options.setDelayCaption(k, QString::number(game.SavedDelays[k]));
+}
+
+void GameEngine::dealNow()
+{
+    if (game.NewGamePending) {
+        game.NewGamePending = false;
+        restoreSavedDelays();
+    }
+    game.CurrentPlayer = 1;
+    game.Score[1] = 0;
+    game.Score[2] = 0;
+    window.setWinnersBoxVisible(false);
+    window.setTimer1(false);
+    window.setTimer2(false);
+    ++deals;
+    cards.ShuffleTheDeck();
+    cards.ResetCardStates();
+    cards.DrawPlayTable(QStringLiteral("Clear"));
+    UpdateStatusBar();
+    if (isComputer(game.CurrentPlayer))
+        window.setTimer1(true);
+}
+
+void GameEngine::UpdateStatusBar()
+{
+    const auto& names = shared.PlayerNames;
+    window.setPanelText(1, names[1] + QStringLiteral(" : ") + QString::number(game.Score[1]));
+    window.setPanelText(2, (game.CurrentPlayer == 1 ? names[1] : names[2]) + QStringLiteral("'s Turn"));
+    window.setPanelText(3, names[2] + QStringLiteral(" : ") + QString::number(game.Score[2]));
+}
+
+void GameEngine::Form_Paint() { cards.DrawPlayTable(QStringLiteral("NoClear")); }
+
+void GameEngine::Form_Activate()
+{
+    cards.DrawPlayTable(QStringLiteral("NoClear"));
+    window.setTimer1(true);
+}
+
+void GameEngine::Form_GotFocus()
+{
+    UpdateStatusBar();
+    window.setTimer1(true);
+}
+
+void GameEngine::Form_Resize() { cards.DrawPlayTable(QStringLiteral("Clear")); }

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "game/CardTable.h"
+#include "game/GameState.h"
+
+#include <QString>
+#include <cstdint>
+
+class GameWindowControls;
+class OptionsStore;
+class RandomSource;
+class TableCanvas;
+struct CommonVariables;
+
+// The rules of the game, free of any window: dealing, turning cards, scoring, the end of a game
+// and the computer player. The game window forwards its events here, and the engine reaches the
+// window's timers, status bar and banner through GameWindowControls.
+class GameEngine {
+public:
+    GameEngine(CommonVariables& shared, TableCanvas& canvas, RandomSource& random, OptionsStore& options,
+        GameWindowControls& window);
+
+    CardTable& table() { return cards; }
+    const CardTable& table() const { return cards; }
+    GameState& state() { return game; }
+    const GameState& state() const { return game; }
+
+    // Dealing and the status bar.
+    void NewGame();
+    void UpdateStatusBar();
+    void restoreSavedDelays();
+
+    // The window's redraw handlers.
+    void Form_Paint();
+    void Form_Activate();
+    void Form_GotFocus();
+    void Form_Resize();
+
+    // Turns and scoring.
+    void Form_MouseDown(int Button, int Shift, float X, float Y);
+    void EvalutePlayTable();
+    void UpdateScore();
+    bool TheGameIsOver();
+
+    // Timer ticks as the window delivers them. A tick that arrives while its handler is still
+    // running (inside a wait) is passed over.
+    void onTimer1Tick();
+    void onTimer2Tick();
+    void Timer1_Timer();
+    void Timer2_Timer();
+
+    // One computer selection: two cards, a pause between them, then the evaluation.
+    void ComputerPlay();
+
+    // How many deals have been made; a computer selection outlived by a deal is abandoned.
+    int dealCount() const { return deals; }
+
+private:
+    bool isComputer(int player) const;
+    double delaySeconds(int delay) const;
+    void dealNow();
+    void deferDeal();
+    void chooseComputerCards(int faceUpCard);
+    int singleFaceUpCard() const;
+    bool canTurnSecondCard(int slot) const;
+
+    CommonVariables& shared;
+    RandomSource& random;
+    OptionsStore& options;
+    GameWindowControls& window;
+    CardTable cards;
+    GameState game;
+    bool timer1Running = false;
+    bool timer2Running = false;
+    int deals = 0;
+};

@@ -1,0 +1,28 @@
+#include "game/HelpWindow.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+HelpWindow::HelpWindow(QString helpFile, QWidget* parent)
+    : QTextBrowser(parent)
+    , helpFile(std::move(helpFile))
+{
+    setWindowFlag(Qt::Window);
+    setWindowTitle(QStringLiteral("Twinflip Help"));
+    setOpenExternalLinks(true);
+    resize(640, 560);
+}
+
+void HelpWindow::showContents()
+{
+    if (QFileInfo::exists(helpFile)) {
+        setSource(QUrl::fromLocalFile(helpFile));
+        reload();
+    } else {
+        setPlainText(QStringLiteral("The help file could not be found.\n\nIt should be at:\n%1").arg(helpFile));
+    }
+    moveCursor(QTextCursor::Start);
+    show();
+    raise();
+    activateWindow();
+}

@@ -1,0 +1,295 @@
+#include "game/PlayTable.h"
+
+#include "cards/CardLibraryAccess.h"
+#include "game/GameEngine.h"
+#include "game/HelpWindow.h"
+#include "game/SignalRelay.h"
+#include "game/TableWidget.h"
+#include "game/WaitSeconds.h"
+#include "options/frmOptions.h"
+#include "settings/ManageINIFile.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int StatusBarHeight = 20;
+const QSize DesignClientSize(621, 405);
+const QPoint DesignPosition(7, 67); // 105, 1005 twips
+
+RandomSource makeRandomSource(RandomSource::SeedFunction seeds)
+{
+    return seeds ? RandomSource(std::move(seeds)) : RandomSource();
+}
+
+// Ends the process with status 0 without running any further handler, also from inside a wait.
+void endProcessNow()
+{
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+// X11 cannot place or size a window beyond 16-bit coordinates.
+constexpr int LargestCoordinate = 32767;
+
+int windowPixelsFromTwips(float twips)
+{
+    const float pixels = twips / WindowPlacement::TwipsPerPixel;
+    return int(std::lround(std::clamp(pixels, float(-LargestCoordinate), float(LargestCoordinate))));
+}
+
+QAction* addCommand(QMenu* menu, const QString& caption, QKeySequence key)
+{
+    QAction* action = menu->addAction(caption);
+    action->setShortcut(key);
+    return action;
+}
+
+} // namespace
+
+PlayTable::PlayTable(const QString& programDirectory, RandomSource::SeedFunction seeds)
+    : random(makeRandomSource(std::move(seeds)))
+    , programDirectory(programDirectory)
+    , endProgram(endProcessNow)
+{
+    setWindowTitle(QStringLiteral("Twinflip"));
+    tableWidget = new TableWidget(tableCanvas, this);
+    setCentralWidget(tableWidget);
+    createStatusBar();
+    createWinnersBox();
+    Timer1.setInterval(500);
+    Timer2.setInterval(100);
+    const QString settingsPath = QDir(programDirectory).filePath(QStringLiteral("Twinflip.ini"));
+    optionsDialog = new frmOptions(shared, *this, settingsPath, this);
+    game = std::make_unique<GameEngine>(shared, tableCanvas, random, *optionsDialog, *this);
+    createMenus();
+    setDesignPlacement();
+    connect(&Timer1, &QTimer::timeout, this, [this] { game->onTimer1Tick(); });
+    connect(&Timer2, &QTimer::timeout, this, [this] { game->onTimer2Tick(); });
+    connect(tableWidget, &TableWidget::resized, this, &PlayTable::Form_Resize);
+    connect(tableWidget, &TableWidget::pressed, this, [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, QPointF at) {
+        game->Form_MouseDown(int(button), int(shift), float(at.x()), float(at.y()));
+    });
+    connect(tableWidget, &TableWidget::focusGained, this, [this] { game->Form_GotFocus(); });
+    connect(new SignalRelay(this), &SignalRelay::terminationRequested, this, &PlayTable::AllDone);
+}
+
+PlayTable::~PlayTable() { Form_Terminate(); }
+
+void PlayTable::createStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setFixedHeight(StatusBarHeight);
+    for (int i = 0; i < 3; ++i) {
+        panels[i] = new QLabel(bar);
+        panels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panels[i]->setMinimumWidth(100);
+        bar->addPermanentWidget(panels[i], i == 1 ? 1 : 0);
+    }
+}
+
+void PlayTable::createWinnersBox()
+{
+    WinnersBox = new QLabel(QStringLiteral(" "), tableWidget);
+    WinnersBox->setGeometry(32, 22, 631, 153);
+    WinnersBox->setAutoFillBackground(true);
+    QPalette green = WinnersBox->palette();
+    green.setColor(QPalette::Window, TableCanvas::BackColor);
+    WinnersBox->setPalette(green);
+    WinnersBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont font(QStringLiteral("Sans Serif"), 24);
+    font.setBold(true);
+    WinnersBox->setFont(font);
+    WinnersBox->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void PlayTable::createMenus()
+{
+    QMenu* gameMenu = menuBar()->addMenu(QStringLiteral("&Game"));
+    connect(addCommand(gameMenu, QStringLiteral("&Deal"), Qt::Key_F2), &QAction::triggered, this,
+        &PlayTable::MenuGameDeal_Click);
+    connect(addCommand(gameMenu, QStringLiteral("&Exit"), Qt::Key_F3), &QAction::triggered, this,
+        &PlayTable::MenuGameExit_Click);
+    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    connect(addCommand(helpMenu, QStringLiteral("Help &Topics"), Qt::Key_F1), &QAction::triggered, this,
+        &PlayTable::MenuHelpHelpTopics_Click);
+}
+
+void PlayTable::MenuGameDeal_Click() { game->NewGame(); }
+void PlayTable::MenuGameExit_Click() { AllDone(); }
+
+void PlayTable::MenuHelpHelpTopics_Click()
+{
+    if (!helpWindow)
+        helpWindow = new HelpWindow(QDir(programDirectory).filePath(QStringLiteral("Twinflip.html")), this);
+    helpWindow->showContents();
+}
+
+void PlayTable::AllDone()
+{
+    if (allDone)
+        return;
+    allDone = true;
+    if (game->state().NewGamePending)
+        game->restoreSavedDelays();
+    const bool everything = optionsDialog->SaveOptionsOnExitCheck->isChecked();
+    ManageINIFile(*optionsDialog, *this, optionsDialog->settingsFilePath())
+        .ProcessINIFile(everything ? QStringLiteral("Write Everything") : QStringLiteral("Write Position Only"));
+    cdtTerm();
+    Timer1.stop();
+    Timer2.stop();
+    endProgram();
+}
+
+void PlayTable::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+void PlayTable::Form_Unload() { AllDone(); }
+void PlayTable::Form_Terminate() { MenuGameExit_Click(); }
+
+// The window opens with a client area (table and status bar) of 621 x 405 pixels.
+void PlayTable::setDesignPlacement()
+{
+    move(DesignPosition);
+    resize(DesignClientSize.width(), DesignClientSize.height() + menuBar()->sizeHint().height());
+}
+
+void PlayTable::Form_Load()
+{
+    GameState& state = game->state();
+    state.LastTurnMatched = false;
+    setTimer1(false);
+    setTimer2(false);
+    state.ComputerBusy = false;
+    state.NewGamePending = false;
+    cdtInit(shared.CardWidth, shared.CardHeight);
+    shared.CardAspect = float(double(shared.CardHeight) / double(shared.CardWidth));
+    for (int panel = 1; panel <= 3; ++panel)
+        centrePanelText(panel);
+    optionsDialog->Form_Load();
+    game->NewGame();
+    show();
+}
+
+void PlayTable::Form_Resize()
+{
+    tableCanvas.resize(tableWidget->size(), tableWidget->devicePixelRatioF());
+    game->Form_Resize();
+}
+
+void PlayTable::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        game->Form_Activate();
+}
+
+void PlayTable::setTimer1(bool on)
+{
+    if (!on)
+        Timer1.stop();
+    else if (!Timer1.isActive())
+        Timer1.start();
+}
+
+void PlayTable::setTimer2(bool on)
+{
+    if (!on)
+        Timer2.stop();
+    else if (!Timer2.isActive())
+        Timer2.start();
+}
+
+bool PlayTable::isTimer2On() const { return Timer2.isActive(); }
+
+void PlayTable::setPanelText(int panel, const QString& text) { statusPanel(panel)->setText(text); }
+void PlayTable::centrePanelText(int panel) { statusPanel(panel)->setAlignment(Qt::AlignCenter); }
+void PlayTable::setWinnersBoxVisible(bool visible) { WinnersBox->setVisible(visible); }
+
+void PlayTable::setWinnersCaption(const QString& caption)
+{
+    winnersText = caption;
+    // A carriage return starts the banner's second line.
+    WinnersBox->setText(QString(caption).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+}
+
+void PlayTable::waitSeconds(double seconds) { WaitSeconds(seconds); }
+
+float PlayTable::Height() const { return float(frameGeometry().height()) * TwipsPerPixel; }
+float PlayTable::Width() const { return float(frameGeometry().width()) * TwipsPerPixel; }
+float PlayTable::Top() const { return float(frameGeometry().top()) * TwipsPerPixel; }
+float PlayTable::Left() const { return float(frameGeometry().left()) * TwipsPerPixel; }
+
+bool PlayTable::acceptsPlacement() const { return !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)); }
+
+// Sizes are outer sizes, frame included. Before the window manager has framed the window the
+// frame is unknown, so the wanted outer size is kept and met again once the frame appears.
+bool PlayTable::setHeight(float twips)
+{
+    if (!acceptsPlacement())
+        return false;
+    const QSize outer(frameGeometry().width(), windowPixelsFromTwips(twips));
+    resize(width(), outer.height() - (frameGeometry().height() - height()));
+    if (!isVisible())
+        pendingOuterSize = QSize(pendingOuterSize.value_or(outer).width(), outer.height());
+    return true;
+}
+
+bool PlayTable::setWidth(float twips)
+{
+    if (!acceptsPlacement())
+        return false;
+    const QSize outer(windowPixelsFromTwips(twips), frameGeometry().height());
+    resize(outer.width() - (frameGeometry().width() - width()), height());
+    if (!isVisible())
+        pendingOuterSize = QSize(outer.width(), pendingOuterSize.value_or(outer).height());
+    return true;
+}
+
+bool PlayTable::setTop(float twips)
+{
+    if (!acceptsPlacement())
+        return false;
+    move(x(), windowPixelsFromTwips(twips));
+    return true;
+}
+
+bool PlayTable::setLeft(float twips)
+{
+    if (!acceptsPlacement())
+        return false;
+    move(windowPixelsFromTwips(twips), y());
+    return true;
+}
+
+bool PlayTable::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (pendingOuterSize && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        applyPendingOuterSize();
+    return handled;
+}
+
+void PlayTable::applyPendingOuterSize()
+{
+    const QSize frame = frameGeometry().size() - size();
+    if (!isVisible() || frame.isNull())
+        return;
+    const QSize outer = *pendingOuterSize;
+    pendingOuterSize.reset();
+    if (acceptsPlacement())
+        resize(outer - frame);
+}

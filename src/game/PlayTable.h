@@ -1,0 +1,111 @@
+#pragma once
+
+#include "game/GameWindowControls.h"
+#include "game/TableCanvas.h"
+#include "shared/CommonVariables.h"
+#include "shared/RandomSource.h"
+#include "shared/WindowPlacement.h"
+
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class GameEngine;
+class HelpWindow;
+class QLabel;
+class TableWidget;
+class frmOptions;
+
+// The game window: the green table, the menu bar, the status bar with its three panels, the
+// winner's banner and the two timers. It owns the rules engine and the options store and wires
+// them to its events.
+class PlayTable : public QMainWindow, public GameWindowControls, public WindowPlacement {
+    Q_OBJECT
+public:
+    // `programDirectory` holds the settings and help files.
+    explicit PlayTable(const QString& programDirectory, RandomSource::SeedFunction seeds = {});
+    ~PlayTable() override;
+
+    // Start-up: clears the game, sets up the card library and the options, deals, and shows.
+    void Form_Load();
+
+    // The menu commands.
+    void MenuGameDeal_Click();
+    void MenuGameExit_Click();
+    void MenuHelpHelpTopics_Click();
+
+    // The one way the program ends: puts back delays a pending deal zeroed, writes the settings
+    // file (in full when the options are to be remembered, else only the window's placement),
+    // releases the card library and ends the process at once. It runs at most once.
+    void AllDone();
+    // What ending the process means; tests replace the real, immediate exit.
+    void setProgramEnd(std::function<void()> end) { endProgram = std::move(end); }
+
+    GameEngine& engine() { return *game; }
+    frmOptions& options() { return *optionsDialog; }
+    CommonVariables& sharedVariables() { return shared; }
+    TableCanvas& canvas() { return tableCanvas; }
+    TableWidget* table() const { return tableWidget; }
+    QLabel* statusPanel(int panel) const { return panels.at(panel - 1); }
+    QLabel* winnersBox() const { return WinnersBox; }
+    QString winnersCaption() const { return winnersText; }
+    QTimer& timer1() { return Timer1; }
+    QTimer& timer2() { return Timer2; }
+
+    // GameWindowControls
+    void setTimer1(bool on) override;
+    void setTimer2(bool on) override;
+    bool isTimer2On() const override;
+    void setPanelText(int panel, const QString& text) override;
+    void centrePanelText(int panel) override;
+    void setWinnersBoxVisible(bool visible) override;
+    void setWinnersCaption(const QString& caption) override;
+    void waitSeconds(double seconds) override;
+
+    // WindowPlacement
+    float Height() const override;
+    float Width() const override;
+    float Top() const override;
+    float Left() const override;
+    bool setHeight(float twips) override;
+    bool setWidth(float twips) override;
+    bool setTop(float twips) override;
+    bool setLeft(float twips) override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void createStatusBar();
+    void createWinnersBox();
+    void createMenus();
+    void setDesignPlacement();
+    void Form_Resize();
+    bool acceptsPlacement() const;
+    void Form_Unload();
+    void Form_Terminate();
+    void applyPendingOuterSize();
+
+    CommonVariables shared;
+    RandomSource random;
+    TableCanvas tableCanvas;
+    TableWidget* tableWidget = nullptr;
+    std::array<QLabel*, 3> panels {};
+    QLabel* WinnersBox = nullptr;
+    QString winnersText;
+    QTimer Timer1;
+    QTimer Timer2;
+    frmOptions* optionsDialog = nullptr;
+    std::unique_ptr<GameEngine> game;
+    QString programDirectory;
+    HelpWindow* helpWindow = nullptr;
+    std::function<void()> endProgram;
+    bool allDone = false;
+    // An outer size set before the window manager framed the window, applied once the frame is known.
+    std::optional<QSize> pendingOuterSize;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The options as the game reads them, at the moment it needs them. The options dialog is the
+// store: each answer is the current state of one of its controls, confirmed or not.
+class OptionsStore {
+public:
+    // The four delay labels, numbered as the game saves and restores them.
+    enum Delay { FlipTimeOnMatch = 1, FlipTimeOnNoMatch, FlipTimeBetweenComputerSelections, TimeBetweenComputerMatches };
+    static constexpr int DelayCount = 4;
+
+    virtual ~OptionsStore() = default;
+    virtual bool isComputer(int player) const = 0; // PlayerComputer(player) selected
+    virtual int skill(int player) const = 0; // Slider(player), 0..10
+    virtual QString delayCaption(int delay) const = 0; // seconds, as text
+    virtual void setDelayCaption(int delay, const QString& caption) = 0;
+};

@@ -1,0 +1,55 @@
+#include "options/PlayerNames.h"
+
+namespace {
+
+const QString Chip = QStringLiteral("Chip");
+const QString Meg = QStringLiteral("Meg");
+
+QString trimBlanks(const QString& text)
+{
+    qsizetype first = 0, last = text.size();
+    while (first < last && text[first] == u' ')
+        ++first;
+    while (last > first && text[last - 1] == u' ')
+        --last;
+    return text.mid(first, last - first);
+}
+
+QString tidiedBoxText(const QString& text, int player)
+{
+    const QString trimmed = trimBlanks(text);
+    if (!trimmed.isEmpty())
+        return trimmed;
+    return player == 1 ? QStringLiteral("Player One") : QStringLiteral("Player Two");
+}
+
+// Two computers are Chip and Meg; a computer facing a person called Chip becomes Meg.
+void nameTheComputers(const OneBased<PlayerNameInput, 2>& players, OneBased<QString, 2>& names)
+{
+    const bool computer1 = !players[1].isPerson, computer2 = !players[2].isPerson;
+    if (computer1 && computer2) {
+        names[1] = Chip;
+        names[2] = Meg;
+    }
+    if (!computer1 && computer2 && names[1] == Chip)
+        names[2] = Meg;
+    if (!computer2 && computer1 && names[2] == Chip)
+        names[1] = Meg;
+}
+
+} // namespace
+
+ResolvedNames resolveDisplayNames(const OneBased<PlayerNameInput, 2>& players)
+{
+    ResolvedNames result;
+    for (int i = 1; i <= 2; ++i) {
+        result.boxTexts[i] = tidiedBoxText(players[i].boxText, i);
+        result.displayNames[i] = players[i].isPerson ? result.boxTexts[i] : Chip;
+    }
+    nameTheComputers(players, result.displayNames);
+    if (result.displayNames[1] == result.displayNames[2]) {
+        result.displayNames[1] += QStringLiteral(" (1)");
+        result.displayNames[2] += QStringLiteral(" (2)");
+    }
+    return result;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "shared/OneBased.h"
+
+#include <QString>
+
+// The names under which the game shows its two players, worked out from each player's kind and
+// the text of the name box. The boxes' texts come back tidied: blanks around them removed, an
+// empty box filled with "Player One" or "Player Two".
+struct PlayerNameInput {
+    bool isPerson = true;
+    QString boxText;
+};
+
+struct ResolvedNames {
+    OneBased<QString, 2> boxTexts;
+    OneBased<QString, 2> displayNames;
+};
+
+ResolvedNames resolveDisplayNames(const OneBased<PlayerNameInput, 2>& players);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QToolButton;
+
+// A small vertical pair of arrow buttons that steps the whole number shown in a label, within a
+// range and without wrapping. The label's text is the value: a step starts from the number it
+// shows (0 when it shows something else), so label and spinner never disagree.
+class UpDownSpinner : public QWidget {
+    Q_OBJECT
+public:
+    UpDownSpinner(QLabel* buddy, int minimum, int maximum, QWidget* parent);
+
+    void stepUp() { step(+1); }
+    void stepDown() { step(-1); }
+    int minimum() const { return lowest; }
+    int maximum() const { return highest; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void step(int direction);
+
+    QLabel* buddy;
+    int lowest;
+    int highest;
+    QToolButton* upButton;
+    QToolButton* downButton;
+};

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "options/BackDesignTable.h"
+#include "options/OptionsStore.h"
+#include "shared/OneBased.h"
+
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QTabBar;
+class UpDownSpinner;
+class WindowPlacement;
+struct CommonVariables;
+
+// The options dialog, and at the same time the one live store of every option: each option is the
+// state of one of its controls, read by the game at the moment it needs it. It is created hidden
+// with the game window and lives as long as it.
+class frmOptions : public QDialog, public OptionsStore {
+    Q_OBJECT
+public:
+    // The values the dialog puts back on Cancel, in the order they are taken.
+    struct SavedOptions {
+        bool person1 = false;
+        QString name1;
+        bool computer1 = false;
+        std::int32_t slider1 = 0;
+        bool person2 = false;
+        QString name2;
+        bool computer2 = false;
+        std::int32_t slider2 = 0;
+        OneBased<QString, 4> delays;
+        QString backName;
+        std::int16_t saveOnExit = 0;
+        float height = 0, width = 0, top = 0, left = 0;
+    };
+
+    frmOptions(CommonVariables& shared, WindowPlacement& gameWindow, QString settingsPath, QWidget* parent);
+
+    // Sets every option to its default, reads the settings file, works out the display names and
+    // takes the snapshot.
+    void Form_Load();
+    void ResolvePlayerNames();
+    void SaveRestoreOptions(const QString& mode);
+    void PlayerPerson_Click(int Index);
+    void PlayerComputer_Click(int Index);
+
+    // OptionsStore
+    bool isComputer(int player) const override;
+    int skill(int player) const override;
+    QString delayCaption(int delay) const override;
+    void setDelayCaption(int delay, const QString& caption) override;
+
+    const CardBacks& cardBacks() const { return backs; }
+    const SavedOptions& savedOptions() const { return saved; }
+    QString settingsFilePath() const { return settingsPath; }
+
+    // The controls that hold the options.
+    OneBased<QRadioButton*, 2> PlayerPerson;
+    OneBased<QRadioButton*, 2> PlayerComputer;
+    OneBased<QLineEdit*, 2> PlayerName;
+    OneBased<QSlider*, 2> Slider;
+    OneBased<QLabel*, 2> lblS1;
+    OneBased<QLabel*, 2> lblS2;
+    QLabel* FlipTimeOnMatch = nullptr;
+    QLabel* FlipTimeOnNoMatch = nullptr;
+    QLabel* FlipTimeBetweenComputerSelections = nullptr;
+    QLabel* TimeBetweenComputerMatches = nullptr;
+    QLabel* lblBackOfCardName = nullptr;
+    QCheckBox* SaveOptionsOnExitCheck = nullptr;
+
+    // The rest of the dialog.
+    QTabBar* TabStrip1 = nullptr;
+    QPushButton* CmdOK = nullptr;
+    QPushButton* CmdCancel = nullptr;
+    QGroupBox* Player1Frame = nullptr;
+    QGroupBox* Player2Frame = nullptr;
+    QGroupBox* FlipTimeFrame = nullptr;
+    QGroupBox* OnExitFrame = nullptr;
+    UpDownSpinner* SpinMatch = nullptr;
+    std::array<UpDownSpinner*, 3> SpinNoMatch {}; // numbered from 0, as designed
+
+private:
+    void createControls();
+    void createPlayerFrame(int player, QGroupBox* frame);
+    void createDelayFrame();
+    QLabel* delayLabel(int delay) const;
+    void lookUpCardBack();
+    void saveOptions();
+    void restoreOptions();
+
+    CommonVariables& shared;
+    WindowPlacement& gameWindow;
+    QString settingsPath;
+    CardBacks backs;
+    SavedOptions saved;
+};

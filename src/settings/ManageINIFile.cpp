@@ -1,0 +1,256 @@
+#include "settings/ManageINIFile.h"
+
+#include "options/frmOptions.h"
+#include "settings/SettingsText.h"
+#include "shared/NumberText.h"
+#include "shared/Rounding.h"
+#include "shared/WindowPlacement.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QSlider>
+#include <cstdio>
+
+const QStringList ManageINIFile::KeyTexts = {
+    "[Twinflip]",
+    " ",
+    "Player 1 = ",
+    "Player 1 Person Name = ",
+    "Player 1 Computer Skill = ",
+    " ",
+    "Player 2 = ",
+    "Player 2 Person Name = ",
+    "Player 2 Computer Skill = ",
+    " ",
+    "Match Flip Time = ",
+    "No Match Flip Time = ",
+    "Time Between Computer Selections = ",
+    "Time Between Computer Matches = ",
+    " ",
+    "Card Back = ",
+    " ",
+    "Save Options on Exit = ",
+    " ",
+    "Height = ",
+    "Width  = ",
+    "Top    = ",
+    "Left   = ",
+};
+
+namespace {
+
+// Lines that carry a value; the others are their key text alone and are never examined.
+bool carriesValue(int line) { return !(line <= 2 || line == 6 || line == 10 || line == 15 || line == 17 || line == 19); }
+
+constexpr int FirstPlacementLine = 20;
+
+} // namespace
+
+ManageINIFile::ManageINIFile(frmOptions& options, WindowPlacement& window, QString path)
+    : options(options)
+    , window(window)
+    , path(std::move(path))
+{
+}
+
+std::optional<QString> ManageINIFile::ValueAfterKey(const QString& key, const QString& line)
+{
+    if (line.size() < key.size())
+        return std::nullopt;
+    const QString rest = line.mid(key.size());
+    qsizetype first = 0, last = rest.size();
+    while (first < last && rest[first] == u' ')
+        ++first;
+    while (last > first && rest[last - 1] == u' ')
+        --last;
+    return rest.mid(first, last - first);
+}
+
+void ManageINIFile::ProcessINIFile(const QString& command)
+{
+    try {
+        if (command == QLatin1String("Read"))
+            read();
+        else if (command == QLatin1String("Write Everything"))
+            writeEverything();
+        else if (command == QLatin1String("Write Position Only"))
+            writePositionOnly();
+    } catch (const Failure&) {
+        recover();
+    }
+}
+
+// One full rewrite from the current state; a failed write gets one more identical attempt.
+void ManageINIFile::recover()
+{
+    try {
+        writeEverything();
+    } catch (const Failure& failure) {
+        std::fprintf(stderr, "Twinflip: cannot write the settings file %s: %s\n", qPrintable(path),
+            qPrintable(failure.reason));
+    }
+}
+
+QList<QByteArray> ManageINIFile::readRawLines(QStringList* texts) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Failure { file.errorString() };
+    const QList<SettingsText::Line> lines = SettingsText::firstLines(file.readAll(), LineCount);
+    if (lines.size() < LineCount)
+        throw Failure { QStringLiteral("fewer than 23 lines") };
+    QList<QByteArray> raw;
+    for (const SettingsText::Line& line : lines) {
+        raw.append(line.bytes);
+        if (texts)
+            texts->append(line.text);
+    }
+    return raw;
+}
+
+void ManageINIFile::read()
+{
+    QStringList texts;
+    readRawLines(&texts);
+    for (int line = 1; line <= LineCount; ++line) {
+        if (!carriesValue(line))
+            continue;
+        const auto value = ValueAfterKey(KeyTexts[line - 1], texts[line - 1]);
+        if (!value)
+            throw Failure { QStringLiteral("line %1 is shorter than its key").arg(line) };
+        applyLine(line, *value);
+    }
+}
+
+void ManageINIFile::applyPlayerKind(int player, const QString& value)
+{
+    if (value == QLatin1String("Person")) {
+        options.PlayerPerson[player]->setChecked(true);
+        options.PlayerComputer[player]->setChecked(false);
+    } else {
+        options.PlayerPerson[player]->setChecked(false);
+        options.PlayerComputer[player]->setChecked(true);
+    }
+}
+
+void ManageINIFile::applyLine(int line, const QString& value)
+{
+    const int player = line <= 5 ? 1 : 2;
+    switch (line) {
+    case 3:
+    case 7:
+        return applyPlayerKind(player, value);
+    case 4:
+    case 8:
+        return options.PlayerName[player]->setText(value);
+    case 5:
+    case 9: {
+        const auto skill = NumberText::parse(value);
+        if (!skill)
+            throw Failure { QStringLiteral("line %1 is not a number").arg(line) };
+        return options.Slider[player]->setValue(Rounding::toInt32(*skill));
+    }
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+        return options.setDelayCaption(line - 10, value);
+    case 16:
+        return options.lblBackOfCardName->setText(value);
+    case 18:
+        return options.SaveOptionsOnExitCheck->setChecked(value == QLatin1String("Yes"));
+    default:
+        return applyPlacement(line, value);
+    }
+}
+
+void ManageINIFile::applyPlacement(int line, const QString& value)
+{
+    const auto number = NumberText::parse(value);
+    const float twips = number ? float(*number) : 0;
+    if (!number || !std::isfinite(twips))
+        throw Failure { QStringLiteral("line %1 is not a number").arg(line) };
+    bool taken = false;
+    switch (line) {
+    case 20:
+        taken = window.setHeight(twips);
+        break;
+    case 21:
+        taken = window.setWidth(twips);
+        break;
+    case 22:
+        taken = window.setTop(twips);
+        break;
+    default:
+        taken = window.setLeft(twips);
+    }
+    if (!taken)
+        throw Failure { QStringLiteral("the window refused line %1").arg(line) };
+}
+
+QStringList ManageINIFile::valueTexts() const
+{
+    auto kind = [this](int player) { return options.PlayerPerson[player]->isChecked() ? "Person" : "Computer"; };
+    return {
+        "", "", kind(1), options.PlayerName[1]->text(), QString::number(options.Slider[1]->value()), "",
+        kind(2), options.PlayerName[2]->text(), QString::number(options.Slider[2]->value()), "",
+        options.delayCaption(1), options.delayCaption(2), options.delayCaption(3), options.delayCaption(4), "",
+        options.lblBackOfCardName->text(), "", options.SaveOptionsOnExitCheck->isChecked() ? "Yes" : "No", "",
+        SettingsText::plainDecimal(window.Height()), SettingsText::plainDecimal(window.Width()),
+        SettingsText::plainDecimal(window.Top()), SettingsText::plainDecimal(window.Left()),
+    };
+}
+
+QStringList ManageINIFile::currentLines() const
+{
+    const QStringList values = valueTexts();
+    QStringList lines;
+    for (int i = 0; i < LineCount; ++i)
+        lines.append(KeyTexts[i] + values[i]);
+    return lines;
+}
+
+void ManageINIFile::writeEverything()
+{
+    QList<QByteArray> lines;
+    for (const QString& line : currentLines())
+        lines.append(line.toUtf8());
+    writeLines(lines);
+}
+
+void ManageINIFile::writePositionOnly()
+{
+    QList<QByteArray> lines = readRawLines(nullptr);
+    const QStringList current = currentLines();
+    for (int line = FirstPlacementLine; line <= LineCount; ++line)
+        lines[line - 1] = current[line - 1].toUtf8();
+    writeLines(lines);
+}
+
+// Written beside the file and renamed over it, so the file is always either the old or the new one.
+// The write is unbuffered and checked to its last byte: a buffered write that the disk cuts short
+// is not reported by the commit, which would then put a truncated file in place.
+void ManageINIFile::writeLines(const QList<QByteArray>& lines) const
+{
+    QByteArray content;
+    for (const QByteArray& line : lines)
+        content += line + "\r\n";
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw Failure { file.errorString() };
+    for (qsizetype done = 0; done < content.size();) {
+        const qint64 written = file.write(content.constData() + done, content.size() - done);
+        if (written <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            throw Failure { reason };
+        }
+        done += written;
+    }
+    if (!file.commit())
+        throw Failure { file.errorString() };
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class WindowPlacement;
+class frmOptions;
+
+// The settings file: 23 lines beside the program carrying the options and the game window's
+// placement from one run to the next. Every line is known by its position; its key text only
+// tells how many characters to cut before the value.
+//
+// Any failure (no file, too few lines, a line shorter than its key, a number that is not one, a
+// failed write) ends the command, and one full "Write Everything" from the current state follows
+// in silence. Should that fail as well, one line on standard error names the file and the reason.
+class ManageINIFile {
+public:
+    static constexpr int LineCount = 23;
+    static const QStringList KeyTexts; // lines 1 to 23 at positions 0 to 22
+
+    ManageINIFile(frmOptions& options, WindowPlacement& window, QString path);
+
+    // "Read", "Write Everything" or "Write Position Only"; any other word does nothing.
+    void ProcessINIFile(const QString& command);
+
+    // The value part of a line: as many characters cut from its front as the key has, then the
+    // blanks at both ends. Nothing when the line is shorter than the key.
+    static std::optional<QString> ValueAfterKey(const QString& key, const QString& line);
+
+    // The 23 line texts of "Write Everything" for the current state.
+    QStringList currentLines() const;
+
+private:
+    struct Failure {
+        QString reason;
+    };
+
+    void read();
+    void writeEverything();
+    void writePositionOnly();
+    void recover();
+    void applyLine(int line, const QString& value);
+    void applyPlayerKind(int player, const QString& value);
+    void applyPlacement(int line, const QString& value);
+    QStringList valueTexts() const;
+    QList<QByteArray> readRawLines(QStringList* texts) const;
+    void writeLines(const QList<QByteArray>& lines) const;
+
+    frmOptions& options;
+    WindowPlacement& window;
+    QString path;
+};

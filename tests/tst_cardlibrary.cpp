@@ -1,0 +1,176 @@
+// The card-drawing library: every face and back has its own picture, a card paints inside its
+// rectangle only, and bad arguments draw nothing.
+
+#include "cards/CardLibraryAccess.h"
+
+#include <QPainter>
+#include <QTest>
+#include <vector>
+
+namespace {
+
+const QColor Sentinel(1, 2, 3);
+const std::vector<int> BackCodes { 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 68 };
+
+QImage render(int card, int mode, QSize size, qreal ratio = 1.0)
+{
+    QImage image(size * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Sentinel);
+    QPainter painter(&image);
+    cdtDrawExt(&painter, 0, 0, size.width(), size.height(), card, mode, 65535);
+    return image;
+}
+
+// The share of pixels that differ clearly between two pictures of one size.
+double differingShare(const QImage& a, const QImage& b)
+{
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p(a.pixel(x, y)), q(b.pixel(x, y));
+            const int distance = std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue());
+            differing += distance > 96 ? 1 : 0;
+        }
+    return double(differing) / (a.width() * a.height());
+}
+
+void verifyPairwiseDistinct(const std::vector<QImage>& pictures, const std::vector<int>& codes, double minimumShare)
+{
+    for (size_t i = 0; i < pictures.size(); ++i)
+        for (size_t j = i + 1; j < pictures.size(); ++j) {
+            const double share = differingShare(pictures[i], pictures[j]);
+            QVERIFY2(share >= minimumShare,
+                qPrintable(QString("cards %1 and %2 differ in only %3% of pixels").arg(codes[i]).arg(codes[j]).arg(share * 100)));
+        }
+}
+
+} // namespace
+
+class TestCardLibrary : public QObject {
+    Q_OBJECT
+private slots:
+    void naturalSize()
+    {
+        std::int32_t width = 0, height = 0;
+        QVERIFY(cdtInit(width, height));
+        QCOMPARE(width, 71);
+        QCOMPARE(height, 96);
+    }
+
+    void facesAreTellableApartAtTableSize()
+    {
+        std::vector<QImage> faces;
+        std::vector<int> codes;
+        for (int card = 0; card < 52; ++card) {
+            faces.push_back(render(card, 0, QSize(47, 64)));
+            codes.push_back(card);
+        }
+        verifyPairwiseDistinct(faces, codes, 0.003);
+    }
+
+    void backsAreTellableApartAtTableSize()
+    {
+        std::vector<QImage> backs;
+        for (int code : BackCodes)
+            backs.push_back(render(code, 1, QSize(47, 64)));
+        verifyPairwiseDistinct(backs, BackCodes, 0.10);
+    }
+
+    void paintsInsideItsRectangleOnly_data()
+    {
+        QTest::addColumn<int>("card");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("face at table size") << 12 << 0 << QRect(10, 7, 47, 64) << 1.0;
+        QTest::newRow("back at table size") << 64 << 1 << QRect(10, 7, 47, 64) << 1.0;
+        QTest::newRow("face on a HiDPI screen") << 51 << 0 << QRect(3, 5, 71, 96) << 2.0;
+        QTest::newRow("back at a fractional ratio") << 55 << 1 << QRect(3, 5, 47, 64) << 1.25;
+        QTest::newRow("court card, odd shape") << 47 << 0 << QRect(1, 1, 30, 90) << 1.0;
+        QTest::newRow("one pixel") << 0 << 0 << QRect(4, 4, 1, 1) << 1.0;
+    }
+    void paintsInsideItsRectangleOnly()
+    {
+        QFETCH(int, card);
+        QFETCH(int, mode);
+        QFETCH(QRect, rect);
+        QFETCH(qreal, ratio);
+        const QSize canvas(rect.right() + 8, rect.bottom() + 8);
+        QImage image(canvas * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Sentinel);
+        {
+            QPainter painter(&image);
+            QVERIFY(cdtDrawExt(&painter, rect.x(), rect.y(), rect.width(), rect.height(), card, mode, 65535));
+        }
+        const QRectF inside(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio);
+        bool paintedInside = false;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const bool changed = QColor(image.pixel(x, y)) != Sentinel;
+                const bool within = inside.adjusted(-0.5, -0.5, 0.5, 0.5).contains(QPointF(x + 0.5, y + 0.5));
+                QVERIFY2(!changed || within, qPrintable(QString("pixel %1,%2 painted outside").arg(x).arg(y)));
+                paintedInside |= changed;
+            }
+        QVERIFY(paintedInside);
+    }
+
+    void badArgumentsDrawNothing_data()
+    {
+        QTest::addColumn<int>("card");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("face -1") << -1 << 0 << 47 << 64;
+        QTest::newRow("face 52") << 52 << 0 << 47 << 64;
+        QTest::newRow("back 52") << 52 << 1 << 47 << 64;
+        QTest::newRow("back 66") << 66 << 1 << 47 << 64;
+        QTest::newRow("back 67") << 67 << 1 << 47 << 64;
+        QTest::newRow("back 69") << 69 << 1 << 47 << 64;
+        QTest::newRow("face code in back mode") << 12 << 1 << 47 << 64;
+        QTest::newRow("mode 2") << 12 << 2 << 47 << 64;
+        QTest::newRow("mode -1") << 12 << -1 << 47 << 64;
+        QTest::newRow("zero width") << 12 << 0 << 0 << 64;
+        QTest::newRow("negative height") << 64 << 1 << 47 << -64;
+    }
+    void badArgumentsDrawNothing()
+    {
+        QFETCH(int, card);
+        QFETCH(int, mode);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QImage image(80, 80, QImage::Format_RGB32);
+        image.fill(Sentinel);
+        QImage untouched = image;
+        QPainter painter(&image);
+        QVERIFY(!cdtDrawExt(&painter, 5, 5, width, height, card, mode, 65535));
+        painter.end();
+        QCOMPARE(image, untouched);
+        QVERIFY(!cdtDrawExt(nullptr, 5, 5, 47, 64, 0, 0, 65535));
+    }
+
+    void cachedDrawMatchesAFreshOne()
+    {
+        const QImage first = render(33, 0, QSize(47, 64));
+        const QImage cached = render(33, 0, QSize(47, 64));
+        QVERIFY(cdtTerm());
+        const QImage afresh = render(33, 0, QSize(47, 64));
+        QCOMPARE(cached, first);
+        QCOMPARE(afresh, first);
+    }
+
+    void hugeCardsAreDrawnScaled()
+    {
+        QImage image(600, 3000, QImage::Format_RGB32);
+        image.fill(Sentinel);
+        QPainter painter(&image);
+        QVERIFY(cdtDrawExt(&painter, 0, 0, 600, 3000, 64, 1, 65535));
+        painter.end();
+        QVERIFY(QColor(image.pixel(300, 1500)) != Sentinel);
+        QCOMPARE(QColor(image.pixel(0, 0)), Sentinel); // rounded corner
+    }
+};
+
+QTEST_MAIN(TestCardLibrary)
+#include "tst_cardlibrary.moc"

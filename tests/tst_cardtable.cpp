@@ -1,0 +1,243 @@
+// The table of 52 slots: dealing, the grid at a window's size, finding the slot under the mouse,
+// and what drawing leaves on the canvas.
+
+#include "support/FakeGame.h"
+
+#include "cards/CardLibraryAccess.h"
+
+#include <QTest>
+#include <set>
+
+class TestCardTable : public QObject {
+    Q_OBJECT
+
+    static bool isBackground(const QImage& image, int x, int y) { return QColor(image.pixel(x, y)) == TableCanvas::BackColor; }
+    static QImage slotPicture(FakeGame& game, int slot)
+    {
+        const CardSlot& s = game.table()[slot];
+        return game.canvas.picture().copy(s.SlotLeft, s.SlotTop, game.shared.CardWidth, game.shared.CardHeight);
+    }
+
+private slots:
+    void layout_data()
+    {
+        QTest::addColumn<QSize>("area");
+        QTest::addColumn<int>("cardWidth");
+        QTest::addColumn<int>("cardHeight");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        QTest::newRow("design window, rows limit") << QSize(621, 385) << 47 << 64 << 75 << 0;
+        QTest::newRow("tall window, columns limit") << QSize(400, 480) << 40 << 54 << 0 << 78;
+        QTest::newRow("equal areas take the column fit") << QSize(710, 576) << 71 << 96 << 0 << 0;
+        QTest::newRow("areas beyond 16 bits") << QSize(3840, 2100) << 259 << 350 << 625 << 0;
+        QTest::newRow("odd leftover goes right and down") << QSize(623, 388) << 47 << 64 << 76 << 2;
+        QTest::newRow("too small for a card") << QSize(5, 3) << 0 << 0 << 2 << 1;
+    }
+    void layout()
+    {
+        QFETCH(QSize, area);
+        QFETCH(int, cardWidth);
+        QFETCH(int, cardHeight);
+        QFETCH(int, left);
+        QFETCH(int, top);
+        FakeGame game;
+        game.canvas.resize(area, 1.0);
+        game.table().LayOutTable();
+        QCOMPARE(game.shared.CardWidth, cardWidth);
+        QCOMPARE(game.shared.CardHeight, cardHeight);
+        int slot = 0;
+        for (int row = 0; row < 6; ++row)
+            for (int column = 0; column < 10; ++column) {
+                if (!CardTable::isUsedCell(row, column))
+                    continue;
+                const CardSlot& s = game.table()[++slot];
+                QCOMPARE(s.SlotLeft, left + cardWidth * column);
+                QCOMPARE(s.SlotRight, s.SlotLeft + cardWidth - 1);
+                QCOMPARE(s.SlotTop, top + cardHeight * row);
+                QCOMPARE(s.SlotBottom, s.SlotTop + cardHeight - 1);
+            }
+        QCOMPARE(slot, 52);
+    }
+
+    void designWindowSlots_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QRect>("edges");
+        QTest::newRow("1") << 1 << QRect(QPoint(122, 0), QPoint(168, 63));
+        QTest::newRow("8") << 8 << QRect(QPoint(451, 0), QPoint(497, 63));
+        QTest::newRow("17") << 17 << QRect(QPoint(75, 128), QPoint(121, 191));
+        QTest::newRow("26") << 26 << QRect(QPoint(498, 128), QPoint(544, 191));
+        QTest::newRow("52") << 52 << QRect(QPoint(451, 320), QPoint(497, 383));
+    }
+    void designWindowSlots()
+    {
+        QFETCH(int, slot);
+        QFETCH(QRect, edges);
+        FakeGame game;
+        game.table().LayOutTable();
+        const CardSlot& s = game.table()[slot];
+        QCOMPARE(QRect(QPoint(s.SlotLeft, s.SlotTop), QPoint(s.SlotRight, s.SlotBottom)), edges);
+    }
+
+    void locateCard_data()
+    {
+        QTest::addColumn<QPointF>("at");
+        QTest::addColumn<int>("removedSlot");
+        QTest::addColumn<int>("expected"); // 53: nothing found
+        QTest::newRow("top-left corner of slot 1") << QPointF(122, 0) << 0 << 1;
+        QTest::newRow("bottom-right corner of slot 1") << QPointF(168, 63) << 0 << 1;
+        QTest::newRow("one pixel right is slot 2") << QPointF(169, 63) << 0 << 2;
+        QTest::newRow("between two slots by a fraction") << QPointF(168.5, 30) << 0 << 53;
+        QTest::newRow("empty corner cell") << QPointF(100, 30) << 0 << 53;
+        QTest::newRow("left margin") << QPointF(74, 150) << 0 << 53;
+        QTest::newRow("side column slot 17") << QPointF(75, 128) << 0 << 17;
+        QTest::newRow("right margin") << QPointF(545, 150) << 0 << 53;
+        QTest::newRow("below the grid") << QPointF(300, 384) << 0 << 53;
+        QTest::newRow("removed slot") << QPointF(140, 30) << 1 << 53;
+        QTest::newRow("neighbour of a removed slot") << QPointF(170, 30) << 1 << 2;
+    }
+    void locateCard()
+    {
+        QFETCH(QPointF, at);
+        QFETCH(int, removedSlot);
+        QFETCH(int, expected);
+        FakeGame game;
+        game.table().LayOutTable();
+        if (removedSlot)
+            game.table()[removedSlot].Removed = 1;
+        std::int16_t card = 0;
+        bool found = true;
+        game.table().LocateCard(float(at.x()), float(at.y()), card, found);
+        QCOMPARE(found, expected != 53);
+        QCOMPARE(int(card), expected);
+    }
+
+    void dealIsAPermutationFaceDownUnseen_data()
+    {
+        QTest::addColumn<quint64>("seed");
+        for (quint64 seed : { 1ull, 2ull, 12345ull, 0xFFFFFFFFFFull })
+            QTest::newRow(qPrintable(QString::number(seed))) << seed;
+    }
+    void dealIsAPermutationFaceDownUnseen()
+    {
+        QFETCH(quint64, seed);
+        FakeGame game(seed);
+        game.table()[5].Removed = 1;
+        game.table()[9].Unseen = 0;
+        game.table().ShuffleTheDeck();
+        game.table().ResetCardStates();
+        std::set<int> faces;
+        int perRank[13] = {};
+        for (int slot = 1; slot <= 52; ++slot) {
+            const CardSlot& s = game.table()[slot];
+            faces.insert(s.CardFace);
+            QCOMPARE(s.CardRank, s.CardFace / 4);
+            ++perRank[s.CardRank];
+            QCOMPARE(s.DrawMode, 1);
+            QCOMPARE(s.Removed, 0);
+            QCOMPARE(s.Unseen, 1);
+        }
+        QCOMPARE(int(faces.size()), 52);
+        QCOMPARE(*faces.begin(), 0);
+        QCOMPARE(*faces.rbegin(), 51);
+        for (int count : perRank)
+            QCOMPARE(count, 4);
+    }
+
+    void everyDealReseedsFromTheClock()
+    {
+        int seedsTaken = 0;
+        CommonVariables shared;
+        TableCanvas canvas;
+        RandomSource random([&] { return std::uint64_t(++seedsTaken); });
+        CardTable table(shared, canvas, random);
+        table.ShuffleTheDeck();
+        std::array<int, 53> first {};
+        for (int slot = 1; slot <= 52; ++slot)
+            first[slot] = table[slot].CardFace;
+        table.ShuffleTheDeck();
+        QCOMPARE(seedsTaken, 3);
+        bool differs = false;
+        for (int slot = 1; slot <= 52; ++slot)
+            differs |= table[slot].CardFace != first[slot];
+        QVERIFY(differs);
+    }
+
+    void removedCardVanishesAndNeighboursStay()
+    {
+        FakeGame game;
+        game.table().ShuffleTheDeck();
+        game.table().ResetCardStates();
+        game.table().DrawPlayTable("Clear");
+        const CardSlot& s = game.table()[2];
+        game.table().ShowCard(2);
+        game.table().RemoveCard(2);
+        QCOMPARE(game.table()[2].DrawMode, 0);
+        const QImage& image = game.canvas.picture();
+        for (int y = s.SlotTop; y <= s.SlotBottom; ++y)
+            for (int x = s.SlotLeft; x <= s.SlotRight; ++x)
+                QVERIFY(isBackground(image, x, y));
+        QCOMPARE(slotPicture(game, 3), slotPicture(game, 4));
+        game.table().DrawPlayTable("Clear");
+        QVERIFY(isBackground(game.canvas.picture(), (s.SlotLeft + s.SlotRight) / 2, (s.SlotTop + s.SlotBottom) / 2));
+    }
+
+    void onlyExactClearPaintsTheBackground_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("clears");
+        QTest::newRow("Clear") << "Clear" << true;
+        QTest::newRow("clear") << "clear" << false;
+        QTest::newRow("NoClear") << "NoClear" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void onlyExactClearPaintsTheBackground()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, clears);
+        FakeGame game;
+        game.table().ShuffleTheDeck();
+        game.table().ResetCardStates();
+        {
+            QPainter mark(const_cast<QImage*>(&game.canvas.picture()));
+            mark.fillRect(QRect(2, 2, 4, 4), Qt::red);
+        }
+        game.table().DrawPlayTable(command);
+        QCOMPARE(isBackground(game.canvas.picture(), 3, 3), clears);
+    }
+
+    void newBackShowsOnFaceDownCardsOnly()
+    {
+        FakeGame game;
+        game.table().ShuffleTheDeck();
+        game.table().ResetCardStates();
+        game.table().DrawPlayTable("Clear");
+        game.table().ShowCard(1);
+        const QImage faceBefore = slotPicture(game, 1);
+        const QImage backBefore = slotPicture(game, 2);
+        game.shared.CardBack = 63;
+        game.table().DrawPlayTable("NoClear");
+        QCOMPARE(slotPicture(game, 1), faceBefore);
+        QVERIFY(slotPicture(game, 2) != backBefore);
+        game.table().HideCard(1);
+        QCOMPARE(slotPicture(game, 1), slotPicture(game, 2));
+        QCOMPARE(game.table()[1].Unseen, 0);
+    }
+
+    void tinyAreaDrawsNoCards()
+    {
+        FakeGame game;
+        game.canvas.resize(QSize(5, 3), 1.0);
+        game.table().ShuffleTheDeck();
+        game.table().ResetCardStates();
+        game.table().DrawPlayTable("Clear");
+        game.table().ShowCard(1);
+        game.table().RemoveCard(1);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 5; ++x)
+                QVERIFY(isBackground(game.canvas.picture(), x, y));
+    }
+};
+
+QTEST_MAIN(TestCardTable)
+#include "tst_cardtable.moc"

@@ -1,0 +1,97 @@
+// Dealing a new game at once, and deferring it while a move is in progress.
+
+#include "support/FakeGame.h"
+
+#include <QTest>
+
+class TestNewGame : public QObject {
+    Q_OBJECT
+private slots:
+    void dealStartsWithPlayerOne_data()
+    {
+        QTest::addColumn<bool>("computerOpens");
+        QTest::newRow("person opens") << false;
+        QTest::newRow("computer opens") << true;
+    }
+    void dealStartsWithPlayerOne()
+    {
+        QFETCH(bool, computerOpens);
+        FakeGame game;
+        game.options.computer[1] = computerOpens;
+        game.state().CurrentPlayer = 2;
+        game.state().Score[1] = 10;
+        game.state().Score[2] = 42;
+        game.window.winnersVisible = true;
+        game.window.timer2 = true;
+        game.engine.NewGame();
+        QCOMPARE(game.state().CurrentPlayer, 1);
+        QCOMPARE(game.state().Score[1], 0);
+        QCOMPARE(game.state().Score[2], 0);
+        QVERIFY(!game.window.winnersVisible);
+        QVERIFY(!game.window.timer2);
+        QCOMPARE(game.window.timer1, computerOpens);
+        QCOMPARE(game.table().countFaceUpPresent(), 0);
+        QCOMPARE(game.window.panels[1], "Player One : 0");
+        QCOMPARE(game.window.panels[2], "Player One's Turn");
+        QCOMPARE(game.window.panels[3], "Player Two : 0");
+    }
+
+    void statusBarShowsNamesScoresAndTurn()
+    {
+        FakeGame game;
+        game.shared.PlayerNames[1] = "Chip";
+        game.shared.PlayerNames[2] = "Meg";
+        game.state().CurrentPlayer = 2;
+        game.state().Score[1] = 4;
+        game.state().Score[2] = 10;
+        game.engine.UpdateStatusBar();
+        QCOMPARE(game.window.panels[1], "Chip : 4");
+        QCOMPARE(game.window.panels[2], "Meg's Turn");
+        QCOMPARE(game.window.panels[3], "Meg : 10");
+    }
+
+    void dealDuringAMoveIsDeferred_data()
+    {
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QStringList>("restored");
+        QTest::newRow("defaults") << QStringList { "2", "3", "3", "15" } << QStringList { "2", "3", "3", "15" };
+        QTest::newRow("halves to even") << QStringList { "2.5", "3.5", "0.5", "60" } << QStringList { "2", "4", "0", "60" };
+        QTest::newRow("not a number") << QStringList { "abc", "", "-1", "99999" } << QStringList { "0", "0", "-1", "32767" };
+    }
+    void dealDuringAMoveIsDeferred()
+    {
+        QFETCH(QStringList, captions);
+        QFETCH(QStringList, restored);
+        FakeGame game;
+        game.engine.NewGame();
+        for (int k = 1; k <= 4; ++k)
+            game.options.delays[k] = captions[k - 1];
+        game.table().ShowCard(7);
+        game.state().Score[1] = 6;
+        game.state().ComputerBusy = true;
+
+        game.engine.NewGame();
+        QVERIFY(game.state().NewGamePending);
+        for (int k = 1; k <= 4; ++k)
+            QCOMPARE(game.options.delays[k], "0");
+        QCOMPARE(game.table()[7].DrawMode, 0);
+        QCOMPARE(game.state().Score[1], 6);
+
+        game.options.delays[1] = "9"; // changed meanwhile: the saved value wins
+        game.engine.NewGame(); // a second request changes nothing
+        QCOMPARE(game.options.delays[1], "9");
+
+        game.state().ComputerBusy = false;
+        const int dealsBefore = game.engine.dealCount();
+        game.engine.NewGame();
+        QVERIFY(!game.state().NewGamePending);
+        QCOMPARE(game.engine.dealCount(), dealsBefore + 1);
+        for (int k = 1; k <= 4; ++k)
+            QCOMPARE(game.options.delays[k], restored[k - 1]);
+        QCOMPARE(game.state().Score[1], 0);
+        QCOMPARE(game.table()[7].DrawMode, 1);
+    }
+};
+
+QTEST_MAIN(TestNewGame)
+#include "tst_newgame.moc"

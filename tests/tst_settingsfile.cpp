@@ -1,0 +1,280 @@
+// The settings file: what "Read" takes from it at start-up, when it is rewritten, and what the two
+// writes leave in it.
+
+#include "support/FakePlacement.h"
+
+#include "options/frmOptions.h"
+#include "settings/ManageINIFile.h"
+#include "settings/SettingsText.h"
+#include "shared/CommonVariables.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+using Lines = QStringList;
+
+// The 23 lines of a file holding the given values, placement included.
+Lines fileLines(const QString& kind1, const QString& name1, const QString& skill1, const QString& kind2,
+    const QString& name2, const QString& skill2, const QStringList& delays, const QString& back, const QString& save,
+    const QStringList& placement = { "6915", "9435", "1005", "105" })
+{
+    const QStringList values = { "", "", kind1, name1, skill1, "", kind2, name2, skill2, "", delays[0], delays[1],
+        delays[2], delays[3], "", back, "", save, "", placement[0], placement[1], placement[2], placement[3] };
+    Lines lines;
+    for (int i = 0; i < 23; ++i)
+        lines.append(ManageINIFile::KeyTexts[i] + values[i]);
+    return lines;
+}
+
+Lines defaults() { return fileLines("Person", "Player One", "5", "Person", "Player Two", "5", { "2", "3", "3", "15" }, "Island", "No"); }
+
+Lines custom()
+{
+    return fileLines("Computer", "Ann", "8", "Person", "Bob", "2", { "1", "4", "0", "60" }, "Castle", "Yes", { "7200", "12000", "300", "-45" });
+}
+
+QByteArray joined(const Lines& lines, const QByteArray& end = "\r\n")
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toUtf8() + end;
+    return bytes;
+}
+
+Lines with(Lines lines, int line, const QString& text)
+{
+    lines[line - 1] = text;
+    return lines;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The options store loaded from the settings file at `path`, as at start-up.
+struct LoadedOptions {
+    CommonVariables shared;
+    FakePlacement placement;
+    frmOptions options;
+
+    explicit LoadedOptions(const QString& path)
+        : options(shared, placement, path, nullptr)
+    {
+        options.Form_Load();
+    }
+    Lines state() const { return ManageINIFile(const_cast<frmOptions&>(options), const_cast<FakePlacement&>(placement), "").currentLines(); }
+};
+
+} // namespace
+
+class TestSettingsFile : public QObject {
+    Q_OBJECT
+private slots:
+    void readAtStartUp_data()
+    {
+        QTest::addColumn<QByteArray>("file"); // empty: no file at all
+        QTest::addColumn<Lines>("state"); // the options and placement after the load
+        QTest::addColumn<bool>("rewritten"); // the file then holds `state`; else it is unchanged
+
+        const Lines odd = with(with(custom(), 4, "Player 1 Person Name = O'Neil, \"Big\" Jim"), 8, "Player 2 Person Name = Zoë Łukasz 李");
+        // clang-format off
+        QTest::newRow("no file") << QByteArray() << defaults() << true;
+        QTest::newRow("all values") << joined(custom()) << custom() << false;
+        QTest::newRow("22 lines") << joined(custom().mid(0, 22)) << defaults() << true;
+        QTest::newRow("more than 23 lines") << joined(custom() + Lines { "extra", "more" }) << custom() << false;
+        QTest::newRow("commas, quotes, other scripts") << joined(odd) << odd << false;
+        QTest::newRow("blanks around a name")
+            << joined(with(custom(), 8, "Player 2 Person Name =    Bob   ")) << custom() << false;
+        QTest::newRow("lower-case person and yes")
+            << joined(with(with(defaults(), 7, "Player 2 = person"), 18, "Save Options on Exit = yes"))
+            << with(defaults(), 7, "Player 2 = Computer") << false;
+        QTest::newRow("key text is not compared")
+            << joined(with(defaults(), 3, "XXXXXXXXXXXComputer")) << with(defaults(), 3, "Player 1 = Computer") << false;
+        QTest::newRow("line shorter than its key")
+            << joined(with(custom(), 3, "Player 1 =")) << defaults() << true;
+        QTest::newRow("letters for a skill")
+            << joined(with(custom(), 9, "Player 2 Computer Skill = high"))
+            << fileLines("Computer", "Ann", "8", "Person", "Bob", "5", { "2", "3", "3", "15" }, "Island", "No") << true;
+        QTest::newRow("halves to even")
+            << joined(with(with(custom(), 5, "Player 1 Computer Skill = 7.5"), 9, "Player 2 Computer Skill = 6.5"))
+            << with(with(custom(), 5, "Player 1 Computer Skill = 8"), 9, "Player 2 Computer Skill = 6") << false;
+        QTest::newRow("skill beyond the slider")
+            << joined(with(custom(), 5, "Player 1 Computer Skill = 15")) << with(custom(), 5, "Player 1 Computer Skill = 10") << false;
+        QTest::newRow("letters for a delay are kept")
+            << joined(with(custom(), 11, "Match Flip Time = soon")) << with(custom(), 11, "Match Flip Time = soon") << false;
+        QTest::newRow("letters for a placement")
+            << joined(with(custom(), 22, "Top    = high"))
+            << with(with(custom(), 22, "Top    = 1005"), 23, "Left   = 105") << true;
+        QTest::newRow("fractional placement")
+            << joined(with(custom(), 20, "Height = 7.5")) << with(custom(), 20, "Height = 7.5") << false;
+        QTest::newRow("LF line ends") << joined(custom(), "\n") << custom() << false;
+        QTest::newRow("CR line ends") << joined(custom(), "\r") << custom() << false;
+        QTest::newRow("last line without an end") << joined(custom()).chopped(2) << custom() << false;
+        QTest::newRow("empty file") << QByteArray("\r\n") << defaults() << true;
+        // clang-format on
+    }
+    void readAtStartUp()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(Lines, state);
+        QFETCH(bool, rewritten);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Twinflip.ini");
+        if (!file.isEmpty())
+            writeAll(path, file);
+        LoadedOptions loaded(path);
+        QCOMPARE(loaded.state(), state);
+        QCOMPARE(readAll(path), rewritten ? joined(state) : file);
+    }
+
+    void windows1252FileIsReadAndKeptByPositionOnly()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Twinflip.ini");
+        QByteArray file = joined(custom());
+        file.replace("= Ann", "= Jos\xe9 \x80");
+        writeAll(path, file);
+        LoadedOptions loaded(path);
+        QCOMPARE(loaded.options.PlayerName[1]->text(), QString::fromUtf8("José €"));
+        loaded.placement.height = 9000;
+        ManageINIFile(loaded.options, loaded.placement, path).ProcessINIFile("Write Position Only");
+        const QByteArray after = readAll(path);
+        QCOMPARE(after.left(after.indexOf("Height")), file.left(file.indexOf("Height")));
+        QVERIFY(after.endsWith("Height = 9000\r\nWidth  = 12000\r\nTop    = 300\r\nLeft   = -45\r\n"));
+    }
+
+    void positionOnlyKeepsLines1To19ByteForByte()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Twinflip.ini");
+        Lines stored = with(with(custom(), 1, "[Something else]"), 4, "anything at all, even short");
+        stored = with(stored, 13, "");
+        writeAll(path, joined(stored, "\n"));
+        LoadedOptions loaded(path); // fails at line 4 and rewrites; put the odd file back
+        writeAll(path, joined(stored, "\n"));
+        loaded.placement.top = 2.5f;
+        ManageINIFile(loaded.options, loaded.placement, path).ProcessINIFile("Write Position Only");
+        const Lines expected = with(with(with(with(stored, 20, "Height = 6915"), 21, "Width  = 9435"), 22, "Top    = 2.5"), 23, "Left   = 105");
+        QCOMPARE(readAll(path), joined(expected));
+    }
+
+    void positionOnlyWithoutAFileWritesEverything()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Twinflip.ini");
+        LoadedOptions loaded(path);
+        QFile::remove(path);
+        loaded.options.PlayerName[1]->setText("Zed");
+        ManageINIFile(loaded.options, loaded.placement, path).ProcessINIFile("Write Position Only");
+        QCOMPARE(readAll(path), joined(with(defaults(), 4, "Player 1 Person Name = Zed")));
+    }
+
+    void writeEverythingWritesTheCurrentState()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Twinflip.ini");
+        writeAll(path, joined(custom()));
+        LoadedOptions loaded(path);
+        loaded.options.PlayerPerson[1]->setChecked(true);
+        loaded.options.SaveOptionsOnExitCheck->setChecked(false);
+        loaded.placement.width = 15000;
+        ManageINIFile(loaded.options, loaded.placement, path).ProcessINIFile("Write Everything");
+        const Lines expected = with(with(with(custom(), 3, "Player 1 = Person"), 18, "Save Options on Exit = No"), 21, "Width  = 15000");
+        QCOMPARE(readAll(path), joined(expected));
+    }
+
+    void unknownCommandsDoNothing_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("lower-case read") << "read";
+        QTest::newRow("empty") << "";
+        QTest::newRow("trailing blank") << "Write Everything ";
+    }
+    void unknownCommandsDoNothing()
+    {
+        QFETCH(QString, command);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Twinflip.ini");
+        LoadedOptions loaded(path);
+        const QByteArray odd = joined(with(custom(), 3, "short"));
+        writeAll(path, odd);
+        ManageINIFile(loaded.options, loaded.placement, path).ProcessINIFile(command);
+        QCOMPARE(readAll(path), odd);
+        QCOMPARE(loaded.state(), defaults());
+    }
+
+    void refusedPlacementStopsTheRead()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Twinflip.ini");
+        writeAll(path, joined(custom()));
+        CommonVariables shared;
+        FakePlacement placement;
+        placement.refusing = true;
+        frmOptions options(shared, placement, path, nullptr);
+        options.Form_Load();
+        QCOMPARE(options.SaveOptionsOnExitCheck->isChecked(), true);
+        QCOMPARE(readAll(path), joined(with(custom(), 20, "Height = 6915").mid(0, 20) + defaults().mid(20)));
+    }
+
+    // A write that fails part-way (the file size limit stands in for a full disk) leaves the old
+    // file whole, and the failed recovery is reported once on standard error.
+    void failedWriteKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Twinflip.ini");
+        writeAll(path, joined(custom()));
+        LoadedOptions loaded(path);
+        loaded.options.PlayerName[1]->setText(QString(5000, 'x'));
+        rlimit old {};
+        getrlimit(RLIMIT_FSIZE, &old);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 1024;
+        setrlimit(RLIMIT_FSIZE, &small);
+        ManageINIFile(loaded.options, loaded.placement, path).ProcessINIFile("Write Everything");
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, previousHandler);
+        QCOMPARE(readAll(path), joined(custom()));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "Twinflip.ini" });
+    }
+
+    void plainDecimal_data()
+    {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << 9315.0f << "9315";
+        QTest::newRow("fraction") << 7.5f << "7.5";
+        QTest::newRow("negative") << -120.0f << "-120";
+        QTest::newRow("negative zero") << -0.0f << "0";
+        QTest::newRow("large, no exponent") << 1.0e20f << "100000002004087734272";
+        QTest::newRow("small, no exponent") << 0.0001f << "0.0001";
+    }
+    void plainDecimal()
+    {
+        QFETCH(float, value);
+        QTEST(SettingsText::plainDecimal(value), "text");
+    }
+};
+
+QTEST_MAIN(TestSettingsFile)
+#include "tst_settingsfile.moc"

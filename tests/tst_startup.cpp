@@ -1,0 +1,76 @@
+// The game window as it opens with no settings file: its size, a dealt table of face-down backs in
+// the default design, and the status bar.
+
+#include "cards/CardLibraryAccess.h"
+#include "game/GameEngine.h"
+#include "game/PlayTable.h"
+#include "game/TableWidget.h"
+#include "options/frmOptions.h"
+
+#include <QLabel>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+    static QImage cardPicture(int card, int mode, QSize size)
+    {
+        QImage expected(size, QImage::Format_RGB32);
+        expected.fill(TableCanvas::BackColor);
+        QPainter painter(&expected);
+        cdtDrawExt(&painter, 0, 0, size.width(), size.height(), card, mode, 65535);
+        return expected;
+    }
+
+private slots:
+    void opensAtDesignSizeWithADealtTable()
+    {
+        QTemporaryDir dir;
+        PlayTable window(dir.path());
+        window.Form_Load();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const QSize table = window.table()->size();
+        QCOMPARE(table, QSize(621, 385));
+        QCOMPARE(table.height() + window.statusBar()->height(), 405);
+        QCOMPARE(window.sharedVariables().CardWidth, 47);
+        QCOMPARE(window.sharedVariables().CardHeight, 64);
+        QCOMPARE(window.sharedVariables().CardBack, 64);
+        QCOMPARE(window.options().lblBackOfCardName->text(), "Island");
+
+        const QImage island = cardPicture(64, 1, QSize(47, 64));
+        const CardTable& cards = window.engine().table();
+        for (int slot = 1; slot <= 52; ++slot) {
+            QCOMPARE(cards[slot].DrawMode, 1);
+            const QImage shown = window.canvas().picture().copy(cards[slot].SlotLeft, cards[slot].SlotTop, 47, 64);
+            QCOMPARE(shown, island);
+        }
+        QCOMPARE(window.statusPanel(1)->text(), "Player One : 0");
+        QCOMPARE(window.statusPanel(2)->text(), "Player One's Turn");
+        QCOMPARE(window.statusPanel(3)->text(), "Player Two : 0");
+        QVERIFY(!window.winnersBox()->isVisible());
+        QVERIFY(!window.timer1().isActive() || !window.options().isComputer(1));
+        QVERIFY(!window.timer2().isActive());
+    }
+
+    void resizeRedrawsAtTheNewSize()
+    {
+        QTemporaryDir dir;
+        PlayTable window(dir.path());
+        window.Form_Load();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.engine().table().ShowCard(17);
+        window.resize(1200, 900);
+        QTRY_COMPARE(window.canvas().size(), window.table()->size());
+        const CardTable& cards = window.engine().table();
+        const int width = window.sharedVariables().CardWidth, height = window.sharedVariables().CardHeight;
+        QVERIFY(width > 47);
+        const QImage face = cardPicture(cards[17].CardFace, 0, QSize(width, height));
+        QCOMPARE(window.canvas().picture().copy(cards[17].SlotLeft, cards[17].SlotTop, width, height), face);
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
