@@ -68,7 +68,6 @@ void drawRobotHead(QPainter& painter)
     drawMetalPart(painter, QRectF(25, 35, 5, 12), 1.5);
     drawMetalPart(painter, QRectF(70, 35, 5, 12), 1.5);
     drawMetalPart(painter, QRectF(29, 28, 42, 28), 6);
-    painter.setBrush(Qt::white);
     for (const qreal x : { 41.0, 59.0 }) {
         painter.setPen(roundPen(RobotEdge, 1.4));
         painter.setBrush(Qt::white);

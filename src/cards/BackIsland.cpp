@@ -24,6 +24,11 @@ struct Curve {
 
     QPointF at(qreal t) const { return start * (1 - t) * (1 - t) + control * 2 * t * (1 - t) + end * t * t; }
     QPointF direction(qreal t) const { return (control - start) * 2 * (1 - t) + (end - control) * 2 * t; }
+    QPointF normal(qreal t) const
+    {
+        const QPointF along = direction(t);
+        return QPointF(-along.y(), along.x()) / std::max(1e-6, std::hypot(along.x(), along.y()));
+    }
 };
 
 // A band along `spine` whose half width at step i of `steps` is `halfWidth(i)`; trunks and fronds.
@@ -32,11 +37,8 @@ QPainterPath bandAlong(const Curve& spine, int steps, const std::function<qreal(
     std::vector<QPointF> left, right;
     for (int step = 0; step <= steps; ++step) {
         const qreal t = qreal(step) / steps;
-        const QPointF along = spine.direction(t);
-        const QPointF normal
-            = QPointF(-along.y(), along.x()) / std::max(1e-6, std::hypot(along.x(), along.y()));
-        left.push_back(spine.at(t) + normal * halfWidth(step));
-        right.push_back(spine.at(t) - normal * halfWidth(step));
+        left.push_back(spine.at(t) + spine.normal(t) * halfWidth(step));
+        right.push_back(spine.at(t) - spine.normal(t) * halfWidth(step));
     }
     QPainterPath band(left.front());
     for (const QPointF& point : left) band.lineTo(point);
@@ -89,7 +91,7 @@ void drawSea(QPainter& painter, const QRectF& area)
     painter.fillRect(sea, verticalGradient(sea, QColor(36, 132, 204), QColor(8, 54, 136)));
     painter.setPen(roundPen(QColor(255, 255, 255, 150), 0.9));
     painter.setBrush(Qt::NoBrush);
-    const std::array<QPointF, 7> crests { QPointF(12, 104), QPointF(70, 100), QPointF(86, 112),
+    const std::array<QPointF, 7> crests { QPointF(12, 104), QPointF(62, 101), QPointF(44, 110),
         QPointF(30, 118), QPointF(62, 124), QPointF(14, 132), QPointF(84, 134) };
     for (const QPointF& crest : crests) {
         QPainterPath wave(crest + QPointF(-5, 0));
@@ -115,13 +117,15 @@ void drawSailboat(QPainter& painter, QPointF keel)
 {
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(120, 60, 40));
-    const std::array<QPointF, 4> hull { keel + QPointF(-5, -2), keel + QPointF(5, -2), keel + QPointF(3.5, 0.5),
-        keel + QPointF(-3.5, 0.5) };
+    const std::array<QPointF, 4> hull { keel + QPointF(-5, -2), keel + QPointF(5, -2),
+        keel + QPointF(3.5, 0.5), keel + QPointF(-3.5, 0.5) };
     painter.drawPolygon(hull.data(), int(hull.size()));
     painter.setBrush(Qt::white);
-    const std::array<QPointF, 3> sail { keel + QPointF(-0.5, -12), keel + QPointF(-0.5, -2.5), keel + QPointF(-6, -2.5) };
+    const std::array<QPointF, 3> sail { keel + QPointF(-0.5, -12), keel + QPointF(-0.5, -2.5),
+        keel + QPointF(-6, -2.5) };
     painter.drawPolygon(sail.data(), int(sail.size()));
-    const std::array<QPointF, 3> jib { keel + QPointF(0.5, -10.5), keel + QPointF(0.5, -2.5), keel + QPointF(4.5, -2.5) };
+    const std::array<QPointF, 3> jib { keel + QPointF(0.5, -10.5), keel + QPointF(0.5, -2.5),
+        keel + QPointF(4.5, -2.5) };
     painter.drawPolygon(jib.data(), int(jib.size()));
 }
 
@@ -144,13 +148,11 @@ void drawTrunk(QPainter& painter)
     painter.setPen(roundPen(QColor(86, 52, 22), 0.9));
     painter.setBrush(QColor(154, 100, 52));
     painter.drawPath(bandAlong(spine, 12, [](int step) { return 3.2 - step * 0.1; }));
+    // The rings left by fallen fronds, just inside the trunk's outline.
     painter.setPen(roundPen(QColor(96, 58, 26), 0.7));
     for (int ring = 1; ring < 12; ++ring) {
-        const qreal t = ring / 12.0;
-        const QPointF along = spine.direction(t);
-        const QPointF normal = QPointF(-along.y(), along.x()) / std::hypot(along.x(), along.y());
-        const qreal half = 3.0 - ring * 0.1;
-        painter.drawLine(spine.at(t) - normal * half, spine.at(t) + normal * half + along * 0.02);
+        const qreal t = ring / 12.0, half = 3.0 - ring * 0.1;
+        painter.drawLine(spine.at(t) - spine.normal(t) * half, spine.at(t) + spine.normal(t) * half);
     }
 }
 

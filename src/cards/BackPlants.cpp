@@ -111,7 +111,8 @@ void drawBlossom(QPainter& painter, QPointF onStem, int side, const VinePalette&
     painter.drawLine(onStem, flower);
     painter.setPen(roundPen(palette.blossom.darker(160), 0.6));
     painter.setBrush(palette.blossom);
-    for (int petal = 0; petal < 5; ++petal) painter.drawEllipse(polar(flower, 2.6, -90 + petal * 72), 2.4, 2.4);
+    for (int petal = 0; petal < 5; ++petal)
+        painter.drawEllipse(polar(flower, 2.6, -90 + petal * 72), 2.4, 2.4);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 214, 64));
     painter.drawEllipse(flower, 1.6, 1.6);
@@ -130,8 +131,8 @@ void drawVine(QPainter& painter, const QRectF& area, const VinePalette& palette,
         // Leaves alternate sides; between them the stem puts out a tendril or a flower.
         const int side = node % 2 ? -1 : 1;
         const QPointF leafBase = vinePoint(y, phase);
-        drawLeaf(painter, leafBase, polar(leafBase, 18, side > 0 ? -25 : -155), 10, palette.leaf, palette.leafEdge,
-            palette.vein);
+        drawLeaf(painter, leafBase, polar(leafBase, 18, side > 0 ? -25 : -155), 10, palette.leaf,
+            palette.leafEdge, palette.vein);
         const QPointF between = vinePoint(y - spacing / 2, phase);
         if (node % 3 == 1) {
             drawBlossom(painter, between, -side, palette);
@@ -180,7 +181,8 @@ void BackDesigns::paintNightVine(QPainter& painter, const QRectF& panel)
     painter.drawPath(moon.subtracted(shadow));
     drawVine(painter, area,
         { QColor(96, 160, 104), QColor(74, 160, 96), QColor(22, 66, 40), QColor(170, 224, 170),
-                                QColor(246, 246, 255) }, 0);
+            QColor(246, 246, 255) },
+        0);
 }
 
 void BackDesigns::paintDayVine(QPainter& painter, const QRectF& panel)
@@ -195,6 +197,6 @@ void BackDesigns::paintDayVine(QPainter& painter, const QRectF& panel)
     painter.drawEllipse(sun, 10.5, 10.5);
     drawVine(painter, area,
         { QColor(54, 118, 30), QColor(86, 178, 52), QColor(36, 96, 26), QColor(186, 232, 130),
-                                QColor(246, 96, 156) },
+            QColor(246, 96, 156) },
         std::numbers::pi);
 }

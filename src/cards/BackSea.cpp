@@ -113,13 +113,14 @@ void drawGrowthLines(QPainter& painter, QPointF hinge, qreal radius)
 void drawShellEars(QPainter& painter, QPointF hinge)
 {
     for (const int side : { -1, 1 }) {
-        const std::array<QPointF, 5> ear { hinge + QPointF(side * -2, 5), hinge + QPointF(side * 13, 5),
-            hinge + QPointF(side * 18, -3), hinge + QPointF(side * 15, -8), hinge };
+        const std::array<QPointF, 4> ear { hinge + QPointF(0, 5), hinge + QPointF(side * 15, 5),
+            hinge + QPointF(side * 16, -8), hinge };
         painter.setPen(roundPen(QColor(150, 62, 46), 1));
         painter.setBrush(QColor(246, 190, 150));
         painter.drawPolygon(ear.data(), int(ear.size()));
         painter.setPen(roundPen(QColor(190, 104, 80), 0.7));
-        for (const qreal reach : { 7.0, 11.0 }) painter.drawLine(hinge + QPointF(0, 2), hinge + QPointF(side * reach, -3));
+        for (const qreal reach : { 7.0, 11.0 })
+            painter.drawLine(hinge + QPointF(0, 2), hinge + QPointF(side * reach, -3));
     }
 }
 
@@ -144,20 +145,20 @@ void BackDesigns::paintThreeFish(QPainter& painter, const QRectF& panel)
     painter.fillRect(area, verticalGradient(area, QColor(16, 104, 110), QColor(4, 46, 64)));
     const FishColours yellow { QColor(255, 214, 40), QColor(250, 150, 30), QColor(110, 70, 0) };
     for (int fish = 0; fish < 3; ++fish) {
-        const QPointF centre(fish == 1 ? 56 : 44, 28 + fish * 42);
-        drawFish(painter, centre, 72, true, yellow);
-        drawBubbles(painter, centre + QPointF(42, -8), 3);
+        const QPointF centre(fish == 1 ? 54 : 42, 26 + fish * 44);
+        drawFish(painter, centre, 68, true, yellow);
+        drawBubbles(painter, centre + QPointF(36, -6), 3);
     }
 }
 
 void BackDesigns::paintShell(QPainter& painter, const QRectF& panel)
 {
     const QRectF area = enterDesignUnits(painter, panel);
-    QRadialGradient depth(QPointF(Width / 2, Height / 2), Height * 0.7);
-    depth.setColorAt(0, QColor(208, 58, 124));
-    depth.setColorAt(1, QColor(118, 16, 70));
+    const QPointF hinge(Width / 2, 96);
+    QRadialGradient depth(hinge - QPointF(0, 24), Height * 0.75);
+    depth.setColorAt(0, QColor(214, 66, 132));
+    depth.setColorAt(1, QColor(112, 14, 66));
     painter.fillRect(area, depth);
-    const QPointF hinge(Width / 2, 100);
     drawShellEars(painter, hinge);
     drawShellFan(painter, hinge, 52);
     drawGrowthLines(painter, hinge, 52);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <random>
 
 using namespace BackCanvas;
@@ -29,7 +30,8 @@ QList<QLineF> diagonalLines(const QRectF& area, QPointF anchor, qreal spacing, b
 {
     const qreal drop = area.height();
     // Where the line through the anchor meets the area's top edge.
-    const qreal topCrossing = rising ? anchor.x() + (anchor.y() - area.top()) : anchor.x() - (anchor.y() - area.top());
+    const qreal topCrossing
+        = rising ? anchor.x() + (anchor.y() - area.top()) : anchor.x() - (anchor.y() - area.top());
     const qreal first = alignedStart(rising ? area.left() : area.left() - drop, topCrossing, spacing);
     const qreal last = rising ? area.right() + drop : area.right();
     QList<QLineF> lines;
@@ -44,7 +46,7 @@ void drawPixelAlignedHatch(QPainter& painter, const QRectF& panel)
 {
     const QRectF device = painter.deviceTransform().mapRect(panel).adjusted(-1, -1, 1, 1);
     painter.save();
-    painter.resetTransform(); // the clip stays where it is; coordinates are now device pixels
+    painter.resetTransform(); // from here on, coordinates are device pixels
     const qreal spacing = std::max<qreal>(5, std::round(device.width() / 16));
     const QPointF pixelCentre(std::floor(device.center().x()) + 0.5, std::floor(device.center().y()) + 0.5);
     painter.setPen(QPen(QColor(255, 196, 204, 170), std::max<qreal>(1, std::round(spacing / 7))));

@@ -1,16 +1,13 @@
 #include "cards/BackDesigns.h"
 #include "cards/CardArt.h"
+#include "cards/FacePalette.h"
 
-#include <QPainter>
 #include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-// The same paper and border as the card faces, so that both sides look like one card.
-const QColor CardPaper(0xff, 0xfd, 0xf7);
-const QColor BorderGrey(0x4d, 0x4d, 0x4d);
 
 using DesignPainter = void (*)(QPainter&, const QRectF&);
 
@@ -71,8 +68,8 @@ qreal paintBlankCard(QPainter& painter, QSizeF size)
     const qreal radius = std::min(size.width(), size.height()) * 0.06;
     const qreal borderWidth = std::max<qreal>(1, size.width() / 120);
     const qreal inset = borderWidth / 2;
-    painter.setPen(QPen(BorderGrey, borderWidth));
-    painter.setBrush(CardPaper);
+    painter.setPen(QPen(FacePalette::Border, borderWidth));
+    painter.setBrush(FacePalette::Paper);
     painter.drawRoundedRect(
         QRectF(QPointF(inset, inset), size - QSizeF(borderWidth, borderWidth)), radius, radius);
     return radius;
@@ -83,8 +80,8 @@ qreal paintBlankCard(QPainter& painter, QSizeF size)
 QImage renderedDesign(const QPainter& painter, const QRectF& panel, int designCode)
 {
     const QSizeF deviceSize = painter.deviceTransform().mapRect(panel).size();
-    QImage design(std::max(1, int(std::ceil(deviceSize.width()))), std::max(1, int(std::ceil(deviceSize.height()))),
-        QImage::Format_ARGB32_Premultiplied);
+    QImage design(std::max(1, int(std::ceil(deviceSize.width()))),
+        std::max(1, int(std::ceil(deviceSize.height()))), QImage::Format_ARGB32_Premultiplied);
     design.fill(Qt::transparent);
     QPainter designPainter(&design);
     designPainter.setRenderHints(painter.renderHints());

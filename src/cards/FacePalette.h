@@ -4,7 +4,8 @@
 
 #include <QColor>
 
-// The inks and paper the card faces are printed with.
+// The inks and paper the cards are printed with; the backs share the paper and border, so that
+// both sides look like one card.
 namespace FacePalette {
 inline const QColor Paper { 0xff, 0xfd, 0xf7 };
 inline const QColor Border { 0x4d, 0x4d, 0x4d };

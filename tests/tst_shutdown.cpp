@@ -1,0 +1,130 @@
+// Every way out of the real program writes the settings file and ends with status 0: Exit (F3),
+// closing the window, destroying it, and SIGTERM. The programs run from a temporary directory,
+// where their settings file lives.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+
+namespace {
+
+QStringList remembered(const QString& save, const QString& firstLine = "[Twinflip]", const QString& kind1 = "Person")
+{
+    return { firstLine, " ", "Player 1 = " + kind1, "Player 1 Person Name = Ann", "Player 1 Computer Skill = 7", " ",
+        "Player 2 = Person", "Player 2 Person Name = Bob", "Player 2 Computer Skill = 3", " ", "Match Flip Time = 1",
+        "No Match Flip Time = 2", "Time Between Computer Selections = 4", "Time Between Computer Matches = 9", " ",
+        "Card Back = Rose", " ", "Save Options on Exit = " + save, " ", "Height = 6000", "Width  = 9000",
+        "Top    = 300", "Left   = 450" };
+}
+
+QByteArray bytesOf(const QStringList& lines) { return (lines.join("\r\n") + "\r\n").toUtf8(); }
+
+QStringList linesOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n");
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// A directory holding a copy of the program and, when given, a settings file.
+struct ProgramDir {
+    QTemporaryDir dir;
+    QString program;
+
+    ProgramDir(const QString& executable, const QStringList& settings)
+    {
+        program = dir.filePath(QFileInfo(executable).fileName());
+        QFile::copy(executable, program);
+        if (!settings.isEmpty()) {
+            QFile file(settingsPath());
+            file.open(QIODevice::WriteOnly);
+            file.write(bytesOf(settings));
+        }
+    }
+    QString settingsPath() const { return dir.filePath("Twinflip.ini"); }
+};
+
+void runToTheEnd(QProcess& process)
+{
+    QVERIFY2(process.waitForFinished(20000), "the program did not end");
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+}
+
+} // namespace
+
+class TestShutdown : public QObject {
+    Q_OBJECT
+private slots:
+    void everyWayOutWritesTheSettings_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("save");
+        QTest::newRow("Exit, remembering") << "f3" << "Yes";
+        QTest::newRow("Exit, placement only") << "f3" << "No";
+        QTest::newRow("closing the window, remembering") << "close" << "Yes";
+        QTest::newRow("closing the window, placement only") << "close" << "No";
+        QTest::newRow("destroying the window") << "destroy" << "Yes";
+    }
+    void everyWayOutWritesTheSettings()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, save);
+        // An odd first line survives a placement-only write and is put right by a full one.
+        ProgramDir program(SCRIPTED_TWINFLIP, remembered(save, "[Kept as it was]"));
+        QProcess process;
+        process.start(program.program, { script });
+        runToTheEnd(process);
+        const QStringList lines = linesOf(program.settingsPath());
+        QCOMPARE(lines.size(), 23);
+        QCOMPARE(lines.mid(1, 18), remembered(save).mid(1, 18));
+        QCOMPARE(lines[0], save == "Yes" ? "[Twinflip]" : "[Kept as it was]");
+        QVERIFY(lines[19].startsWith("Height = "));
+    }
+
+    void sigtermEndsThroughTheShutdown()
+    {
+        ProgramDir program(TWINFLIP_EXECUTABLE, remembered("Yes", "[Kept as it was]"));
+        QProcess process;
+        process.start(program.program, {});
+        QVERIFY(process.waitForStarted());
+        QTest::qWait(700);
+        ::kill(pid_t(process.processId()), SIGTERM);
+        runToTheEnd(process);
+        const QStringList lines = linesOf(program.settingsPath());
+        QCOMPARE(lines.mid(0, 19), remembered("Yes").mid(0, 19));
+    }
+
+    void pendingDealNeverLeavesZeros()
+    {
+        ProgramDir program(SCRIPTED_TWINFLIP, remembered("Yes", "[Twinflip]", "Computer"));
+        QProcess process;
+        process.start(program.program, { "deal-during-move-then-f3" });
+        runToTheEnd(process);
+        const QStringList lines = linesOf(program.settingsPath());
+        QCOMPARE(lines.mid(10, 4), remembered("Yes").mid(10, 4));
+    }
+
+    void firstRunCreatesTheFileAndExitKeepsIt()
+    {
+        ProgramDir program(SCRIPTED_TWINFLIP, {});
+        QProcess process;
+        process.start(program.program, { "f3" });
+        runToTheEnd(process);
+        const QStringList lines = linesOf(program.settingsPath());
+        QCOMPARE(lines.size(), 23);
+        QCOMPARE(lines[3], "Player 1 Person Name = Player One");
+        QCOMPARE(lines[15], "Card Back = Island");
+        QCOMPARE(lines[17], "Save Options on Exit = No");
+    }
+};
+
+QTEST_MAIN(TestShutdown)
+#include "tst_shutdown.moc"
