@@ -30,6 +30,7 @@ void TableCanvas::Stroke::clear()
     const QRect all(QPoint(0, 0), canvas.logicalSize);
     painter.fillRect(all, BackColor);
     dirty |= all;
+    cleared = true;
 }
 
 void TableCanvas::Stroke::box(const QRect& area)
@@ -47,7 +48,8 @@ void TableCanvas::Stroke::card(int x, int y, int width, int height, int card, in
     const QRect area(x, y, width, height);
     if (area.isEmpty())
         return;
-    painter.fillRect(area, BackColor);
+    if (!cleared)
+        painter.fillRect(area, BackColor);
     cdtDrawExt(&painter, x, y, width, height, card, mode, 65535);
     dirty |= area;
 }

@@ -40,6 +40,7 @@ public:
         TableCanvas& canvas;
         QPainter painter;
         QRect dirty;
+        bool cleared = false;
     };
 
 private:
