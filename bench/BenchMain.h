@@ -5,13 +5,13 @@
 
 // Benchmarks draw with Qt's painter, which needs an application object (the offscreen platform
 // is enough).
-#define TWINFLIP_BENCHMARK_MAIN()                                                                  \
-    int main(int argc, char** argv)                                                                \
-    {                                                                                              \
-        qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
-        QGuiApplication app(argc, argv);                                                           \
-        benchmark::Initialize(&argc, argv);                                                        \
-        benchmark::RunSpecifiedBenchmarks();                                                       \
-        benchmark::Shutdown();                                                                     \
-        return 0;                                                                                  \
+#define TWINFLIP_BENCHMARK_MAIN()                                                                            \
+    int main(int argc, char** argv)                                                                          \
+    {                                                                                                        \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                                                             \
+        QGuiApplication app(argc, argv);                                                                     \
+        benchmark::Initialize(&argc, argv);                                                                  \
+        benchmark::RunSpecifiedBenchmarks();                                                                 \
+        benchmark::Shutdown();                                                                               \
+        return 0;                                                                                            \
     }

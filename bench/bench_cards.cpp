@@ -36,6 +36,9 @@ void DrawDeck(benchmark::State& state, bool cached)
 } // namespace
 
 BENCHMARK_CAPTURE(DrawDeck, cold, false)->Args({ 47, 64 })->Args({ 300, 400 })->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawDeck, cached, true)->Args({ 47, 64 })->Args({ 300, 400 })->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawDeck, cached, true)
+    ->Args({ 47, 64 })
+    ->Args({ 300, 400 })
+    ->Unit(benchmark::kMillisecond);
 
 TWINFLIP_BENCHMARK_MAIN()

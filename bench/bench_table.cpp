@@ -28,7 +28,13 @@ void RedrawTable(benchmark::State& state, bool cached)
 
 } // namespace
 
-BENCHMARK_CAPTURE(RedrawTable, cold, false)->Args({ 621, 385 })->Args({ 3840, 2100 })->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RedrawTable, cached, true)->Args({ 621, 385 })->Args({ 3840, 2100 })->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RedrawTable, cold, false)
+    ->Args({ 621, 385 })
+    ->Args({ 3840, 2100 })
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RedrawTable, cached, true)
+    ->Args({ 621, 385 })
+    ->Args({ 3840, 2100 })
+    ->Unit(benchmark::kMillisecond);
 
 TWINFLIP_BENCHMARK_MAIN()

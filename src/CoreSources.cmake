@@ -14,8 +14,10 @@ target_sources(twinflip_core PRIVATE
   game/TableWidget.cpp
   game/TurnRules.cpp
   game/WaitSeconds.cpp
+  options/BackChooser.cpp
   options/BackDesignTable.cpp
   options/frmOptions.cpp
+  options/OptionsDialogCommands.cpp
   options/OptionsLoad.cpp
   options/PlayerNames.cpp
   options/SavedOptions.cpp

@@ -29,19 +29,24 @@ double differingShare(const QImage& a, const QImage& b)
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QColor p(a.pixel(x, y)), q(b.pixel(x, y));
-            const int distance = std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue());
+            const int distance = std::abs(p.red() - q.red()) + std::abs(p.green() - q.green())
+                + std::abs(p.blue() - q.blue());
             differing += distance > 96 ? 1 : 0;
         }
     return double(differing) / (a.width() * a.height());
 }
 
-void verifyPairwiseDistinct(const std::vector<QImage>& pictures, const std::vector<int>& codes, double minimumShare)
+void verifyPairwiseDistinct(
+    const std::vector<QImage>& pictures, const std::vector<int>& codes, double minimumShare)
 {
     for (size_t i = 0; i < pictures.size(); ++i)
         for (size_t j = i + 1; j < pictures.size(); ++j) {
             const double share = differingShare(pictures[i], pictures[j]);
             QVERIFY2(share >= minimumShare,
-                qPrintable(QString("cards %1 and %2 differ in only %3% of pixels").arg(codes[i]).arg(codes[j]).arg(share * 100)));
+                qPrintable(QString("cards %1 and %2 differ in only %3% of pixels")
+                               .arg(codes[i])
+                               .arg(codes[j])
+                               .arg(share * 100)));
         }
 }
 
@@ -110,7 +115,8 @@ private slots:
             for (int x = 0; x < image.width(); ++x) {
                 const bool changed = QColor(image.pixel(x, y)) != Sentinel;
                 const bool within = inside.adjusted(-0.5, -0.5, 0.5, 0.5).contains(QPointF(x + 0.5, y + 0.5));
-                QVERIFY2(!changed || within, qPrintable(QString("pixel %1,%2 painted outside").arg(x).arg(y)));
+                QVERIFY2(
+                    !changed || within, qPrintable(QString("pixel %1,%2 painted outside").arg(x).arg(y)));
                 paintedInside |= changed;
             }
         QVERIFY(paintedInside);

@@ -11,11 +11,15 @@
 class TestCardTable : public QObject {
     Q_OBJECT
 
-    static bool isBackground(const QImage& image, int x, int y) { return QColor(image.pixel(x, y)) == TableCanvas::BackColor; }
+    static bool isBackground(const QImage& image, int x, int y)
+    {
+        return QColor(image.pixel(x, y)) == TableCanvas::BackColor;
+    }
     static QImage slotPicture(FakeGame& game, int slot)
     {
         const CardSlot& s = game.table()[slot];
-        return game.canvas.picture().copy(s.SlotLeft, s.SlotTop, game.shared.CardWidth, game.shared.CardHeight);
+        return game.canvas.picture().copy(
+            s.SlotLeft, s.SlotTop, game.shared.CardWidth, game.shared.CardHeight);
     }
 
 private slots:
@@ -179,7 +183,8 @@ private slots:
                 QVERIFY(isBackground(image, x, y));
         QCOMPARE(slotPicture(game, 3), slotPicture(game, 4));
         game.table().DrawPlayTable("Clear");
-        QVERIFY(isBackground(game.canvas.picture(), (s.SlotLeft + s.SlotRight) / 2, (s.SlotTop + s.SlotBottom) / 2));
+        QVERIFY(isBackground(
+            game.canvas.picture(), (s.SlotLeft + s.SlotRight) / 2, (s.SlotTop + s.SlotBottom) / 2));
     }
 
     void onlyExactClearPaintsTheBackground_data()

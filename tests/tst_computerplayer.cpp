@@ -47,7 +47,10 @@ void fullTableWithSeen(CardTable& table, std::initializer_list<std::pair<int, in
     }
 }
 
-std::pair<int, int> choice(const CommonVariables& shared) { return { shared.ComputerFirstCard, shared.ComputerSecondCard }; }
+std::pair<int, int> choice(const CommonVariables& shared)
+{
+    return { shared.ComputerFirstCard, shared.ComputerSecondCard };
+}
 
 } // namespace
 
@@ -59,7 +62,8 @@ private slots:
         QTest::addColumn<QList<QPoint>>("seen"); // slot, rank
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("second");
-        QTest::newRow("two pairs: highest lower slot") << QList<QPoint> { { 2, 1 }, { 30, 1 }, { 10, 2 }, { 12, 2 } } << 10 << 12;
+        QTest::newRow("two pairs: highest lower slot")
+            << QList<QPoint> { { 2, 1 }, { 30, 1 }, { 10, 2 }, { 12, 2 } } << 10 << 12;
         QTest::newRow("three of a rank") << QList<QPoint> { { 4, 1 }, { 8, 1 }, { 15, 1 } } << 8 << 15;
         QTest::newRow("four of a rank") << QList<QPoint> { { 1, 1 }, { 2, 1 }, { 3, 1 }, { 4, 1 } } << 3 << 4;
         QTest::newRow("single pair far apart") << QList<QPoint> { { 52, 5 }, { 1, 5 }, { 30, 6 } } << 1 << 52;
@@ -106,7 +110,8 @@ private slots:
         int completed = 0;
         for (std::uint64_t seed = 1; seed <= 60; ++seed) {
             FakeGame game(seed);
-            craftTable(game.table(), { { 20, 7, true }, { 33, 7, false }, { 40, 8, false }, { 41, 8, false } });
+            craftTable(
+                game.table(), { { 20, 7, true }, { 33, 7, false }, { 40, 8, false }, { 41, 8, false } });
             ComputerPlayStrategyWin(game.table(), game.random, game.shared);
             QVERIFY(game.shared.ComputerFirstCard != 20);
             if (game.shared.ComputerFirstCard == 33) {

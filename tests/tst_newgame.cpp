@@ -54,9 +54,12 @@ private slots:
     {
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<QStringList>("restored");
-        QTest::newRow("defaults") << QStringList { "2", "3", "3", "15" } << QStringList { "2", "3", "3", "15" };
-        QTest::newRow("halves to even") << QStringList { "2.5", "3.5", "0.5", "60" } << QStringList { "2", "4", "0", "60" };
-        QTest::newRow("not a number") << QStringList { "abc", "", "-1", "99999" } << QStringList { "0", "0", "-1", "32767" };
+        QTest::newRow("defaults") << QStringList { "2", "3", "3", "15" }
+                                  << QStringList { "2", "3", "3", "15" };
+        QTest::newRow("halves to even")
+            << QStringList { "2.5", "3.5", "0.5", "60" } << QStringList { "2", "4", "0", "60" };
+        QTest::newRow("not a number")
+            << QStringList { "abc", "", "-1", "99999" } << QStringList { "0", "0", "-1", "32767" };
     }
     void dealDuringAMoveIsDeferred()
     {

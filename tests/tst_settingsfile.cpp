@@ -25,22 +25,28 @@ using Lines = QStringList;
 
 // The 23 lines of a file holding the given values, placement included.
 Lines fileLines(const QString& kind1, const QString& name1, const QString& skill1, const QString& kind2,
-    const QString& name2, const QString& skill2, const QStringList& delays, const QString& back, const QString& save,
-    const QStringList& placement = { "6915", "9435", "1005", "105" })
+    const QString& name2, const QString& skill2, const QStringList& delays, const QString& back,
+    const QString& save, const QStringList& placement = { "6915", "9435", "1005", "105" })
 {
-    const QStringList values = { "", "", kind1, name1, skill1, "", kind2, name2, skill2, "", delays[0], delays[1],
-        delays[2], delays[3], "", back, "", save, "", placement[0], placement[1], placement[2], placement[3] };
+    const QStringList values
+        = { "", "", kind1, name1, skill1, "", kind2, name2, skill2, "", delays[0], delays[1], delays[2],
+              delays[3], "", back, "", save, "", placement[0], placement[1], placement[2], placement[3] };
     Lines lines;
     for (int i = 0; i < 23; ++i)
         lines.append(ManageINIFile::KeyTexts[i] + values[i]);
     return lines;
 }
 
-Lines defaults() { return fileLines("Person", "Player One", "5", "Person", "Player Two", "5", { "2", "3", "3", "15" }, "Island", "No"); }
+Lines defaults()
+{
+    return fileLines(
+        "Person", "Player One", "5", "Person", "Player Two", "5", { "2", "3", "3", "15" }, "Island", "No");
+}
 
 Lines custom()
 {
-    return fileLines("Computer", "Ann", "8", "Person", "Bob", "2", { "1", "4", "0", "60" }, "Castle", "Yes", { "7200", "12000", "300", "-45" });
+    return fileLines("Computer", "Ann", "8", "Person", "Bob", "2", { "1", "4", "0", "60" }, "Castle", "Yes",
+        { "7200", "12000", "300", "-45" });
 }
 
 QByteArray joined(const Lines& lines, const QByteArray& end = "\r\n")
@@ -81,7 +87,11 @@ struct LoadedOptions {
     {
         options.Form_Load();
     }
-    Lines state() const { return ManageINIFile(const_cast<frmOptions&>(options), const_cast<FakePlacement&>(placement), "").currentLines(); }
+    Lines state() const
+    {
+        return ManageINIFile(const_cast<frmOptions&>(options), const_cast<FakePlacement&>(placement), "")
+            .currentLines();
+    }
 };
 
 } // namespace
@@ -95,7 +105,8 @@ private slots:
         QTest::addColumn<Lines>("state"); // the options and placement after the load
         QTest::addColumn<bool>("rewritten"); // the file then holds `state`; else it is unchanged
 
-        const Lines odd = with(with(custom(), 4, "Player 1 Person Name = O'Neil, \"Big\" Jim"), 8, "Player 2 Person Name = Zoë Łukasz 李");
+        const Lines odd = with(with(custom(), 4, "Player 1 Person Name = O'Neil, \"Big\" Jim"), 8,
+            "Player 2 Person Name = Zoë Łukasz 李");
         // clang-format off
         QTest::newRow("no file") << QByteArray() << defaults() << true;
         QTest::newRow("all values") << joined(custom()) << custom() << false;
@@ -173,7 +184,9 @@ private slots:
         writeAll(path, joined(stored, "\n"));
         loaded.placement.top = 2.5f;
         ManageINIFile(loaded.options, loaded.placement, path).ProcessINIFile("Write Position Only");
-        const Lines expected = with(with(with(with(stored, 20, "Height = 6915"), 21, "Width  = 9435"), 22, "Top    = 2.5"), 23, "Left   = 105");
+        const Lines expected
+            = with(with(with(with(stored, 20, "Height = 6915"), 21, "Width  = 9435"), 22, "Top    = 2.5"), 23,
+                "Left   = 105");
         QCOMPARE(readAll(path), joined(expected));
     }
 
@@ -198,7 +211,9 @@ private slots:
         loaded.options.SaveOptionsOnExitCheck->setChecked(false);
         loaded.placement.width = 15000;
         ManageINIFile(loaded.options, loaded.placement, path).ProcessINIFile("Write Everything");
-        const Lines expected = with(with(with(custom(), 3, "Player 1 = Person"), 18, "Save Options on Exit = No"), 21, "Width  = 15000");
+        const Lines expected
+            = with(with(with(custom(), 3, "Player 1 = Person"), 18, "Save Options on Exit = No"), 21,
+                "Width  = 15000");
         QCOMPARE(readAll(path), joined(expected));
     }
 

@@ -11,16 +11,21 @@
 
 namespace {
 
-QStringList remembered(const QString& save, const QString& firstLine = "[Twinflip]", const QString& kind1 = "Person")
+QStringList remembered(
+    const QString& save, const QString& firstLine = "[Twinflip]", const QString& kind1 = "Person")
 {
-    return { firstLine, " ", "Player 1 = " + kind1, "Player 1 Person Name = Ann", "Player 1 Computer Skill = 7", " ",
-        "Player 2 = Person", "Player 2 Person Name = Bob", "Player 2 Computer Skill = 3", " ", "Match Flip Time = 1",
-        "No Match Flip Time = 2", "Time Between Computer Selections = 4", "Time Between Computer Matches = 9", " ",
-        "Card Back = Rose", " ", "Save Options on Exit = " + save, " ", "Height = 6000", "Width  = 9000",
-        "Top    = 300", "Left   = 450" };
+    return { firstLine, " ", "Player 1 = " + kind1, "Player 1 Person Name = Ann",
+        "Player 1 Computer Skill = 7", " ", "Player 2 = Person", "Player 2 Person Name = Bob",
+        "Player 2 Computer Skill = 3", " ", "Match Flip Time = 1", "No Match Flip Time = 2",
+        "Time Between Computer Selections = 4", "Time Between Computer Matches = 9", " ", "Card Back = Rose",
+        " ", "Save Options on Exit = " + save, " ", "Height = 6000", "Width  = 9000", "Top    = 300",
+        "Left   = 450" };
 }
 
-QByteArray bytesOf(const QStringList& lines) { return (lines.join("\r\n") + "\r\n").toUtf8(); }
+QByteArray bytesOf(const QStringList& lines)
+{
+    return (lines.join("\r\n") + "\r\n").toUtf8();
+}
 
 QStringList linesOf(const QString& path)
 {
@@ -67,11 +72,16 @@ private slots:
     {
         QTest::addColumn<QString>("script");
         QTest::addColumn<QString>("save");
-        QTest::newRow("Exit, remembering") << "f3" << "Yes";
-        QTest::newRow("Exit, placement only") << "f3" << "No";
-        QTest::newRow("closing the window, remembering") << "close" << "Yes";
-        QTest::newRow("closing the window, placement only") << "close" << "No";
-        QTest::newRow("destroying the window") << "destroy" << "Yes";
+        QTest::newRow("Exit, remembering") << "f3"
+                                           << "Yes";
+        QTest::newRow("Exit, placement only") << "f3"
+                                              << "No";
+        QTest::newRow("closing the window, remembering") << "close"
+                                                         << "Yes";
+        QTest::newRow("closing the window, placement only") << "close"
+                                                            << "No";
+        QTest::newRow("destroying the window") << "destroy"
+                                               << "Yes";
     }
     void everyWayOutWritesTheSettings()
     {

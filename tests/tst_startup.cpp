@@ -6,6 +6,7 @@
 #include "game/PlayTable.h"
 #include "game/TableWidget.h"
 #include "options/frmOptions.h"
+#include "support/TestTable.h"
 
 #include <QLabel>
 #include <QStatusBar>
@@ -27,10 +28,9 @@ class TestStartup : public QObject {
 private slots:
     void opensAtDesignSizeWithADealtTable()
     {
-        QTemporaryDir dir;
-        PlayTable window(dir.path());
-        window.Form_Load();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TestTable test;
+        test.start();
+        PlayTable& window = test.window;
 
         const QSize table = window.table()->size();
         QCOMPARE(table, QSize(621, 385));
@@ -44,7 +44,8 @@ private slots:
         const CardTable& cards = window.engine().table();
         for (int slot = 1; slot <= 52; ++slot) {
             QCOMPARE(cards[slot].DrawMode, 1);
-            const QImage shown = window.canvas().picture().copy(cards[slot].SlotLeft, cards[slot].SlotTop, 47, 64);
+            const QImage shown
+                = window.canvas().picture().copy(cards[slot].SlotLeft, cards[slot].SlotTop, 47, 64);
             QCOMPARE(shown, island);
         }
         QCOMPARE(window.statusPanel(1)->text(), "Player One : 0");
@@ -57,10 +58,9 @@ private slots:
 
     void resizeRedrawsAtTheNewSize()
     {
-        QTemporaryDir dir;
-        PlayTable window(dir.path());
-        window.Form_Load();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TestTable test;
+        test.start();
+        PlayTable& window = test.window;
         window.engine().table().ShowCard(17);
         window.resize(1200, 900);
         QTRY_COMPARE(window.canvas().size(), window.table()->size());

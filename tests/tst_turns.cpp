@@ -80,7 +80,8 @@ private slots:
         FakeGame game;
         dealWithFaces(game, {});
         const QPointF at = game.centreOf(5);
-        game.engine.Form_MouseDown(int(Qt::RightButton), int(Qt::ShiftModifier | Qt::ControlModifier), float(at.x()), float(at.y()));
+        game.engine.Form_MouseDown(
+            int(Qt::RightButton), int(Qt::ShiftModifier | Qt::ControlModifier), float(at.x()), float(at.y()));
         QCOMPARE(game.table()[5].DrawMode, 0);
         QCOMPARE(game.table()[5].Unseen, 0);
     }
@@ -129,7 +130,8 @@ private slots:
         QVERIFY(!game.state().ComputerBusy);
         QVERIFY(game.window.timer1);
         QCOMPARE(game.window.panels[3], QString("Player Two : %1").arg(game.state().Score[2]));
-        QCOMPARE(game.window.panels[2], game.state().CurrentPlayer == 1 ? "Player One's Turn" : "Player Two's Turn");
+        QCOMPARE(game.window.panels[2],
+            game.state().CurrentPlayer == 1 ? "Player One's Turn" : "Player Two's Turn");
     }
 
     void lastPairEndsTheGame_data()
@@ -301,7 +303,8 @@ private slots:
         game.press(9);
         game.options.computer[1] = true;
         int mostFaceUp = 0;
-        game.window.duringWait = [&](double) { mostFaceUp = std::max(mostFaceUp, game.table().countFaceUpPresent()); };
+        game.window.duringWait
+            = [&](double) { mostFaceUp = std::max(mostFaceUp, game.table().countFaceUpPresent()); };
         game.engine.onTimer1Tick();
         QCOMPARE(int(game.shared.ComputerFirstCard), 9);
         QCOMPARE(mostFaceUp, 2);

@@ -22,7 +22,8 @@ private slots:
     {
         QFETCH(double, seconds);
         bool handled = false;
-        QMetaObject::invokeMethod(this, [&] { handled = true; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [&] { handled = true; }, Qt::QueuedConnection);
         WaitSeconds(seconds);
         QVERIFY(!handled);
         QCoreApplication::processEvents();

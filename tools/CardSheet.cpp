@@ -22,8 +22,8 @@ int drawDeck(QPainter& painter, QPoint origin, QSize card)
 {
     for (int face = 0; face < 52; ++face) {
         const int column = face / 4, row = face % 4;
-        cdtDrawExt(&painter, origin.x() + column * (card.width() + Gap), origin.y() + row * (card.height() + Gap),
-            card.width(), card.height(), face, 0, 65535);
+        cdtDrawExt(&painter, origin.x() + column * (card.width() + Gap),
+            origin.y() + row * (card.height() + Gap), card.width(), card.height(), face, 0, 65535);
     }
     const int backsTop = origin.y() + 4 * (card.height() + Gap) + Gap;
     for (int i = 0; i < 14; ++i)

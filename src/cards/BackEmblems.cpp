@@ -84,7 +84,8 @@ void BackDesigns::paintBigO(QPainter& painter, const QRectF& panel)
     painter.fillRect(area, night);
     painter.setPen(QPen(QColor(255, 200, 80, 28), 1.2));
     painter.setBrush(Qt::NoBrush);
-    for (int ring = 1; ring <= 6; ++ring) painter.drawEllipse(centre, 36 + ring * 7.0, 50 + ring * 7.0);
+    for (int ring = 1; ring <= 6; ++ring)
+        painter.drawEllipse(centre, 36 + ring * 7.0, 50 + ring * 7.0);
     const QPainterPath letter = ringPath(centre, QSizeF(36, 50), QSizeF(18, 31));
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, 150));

@@ -146,7 +146,8 @@ void drawMasonry(QPainter& painter, const QPainterPath& castle)
     for (int course = 0; course < 14; ++course) {
         const qreal y = 40 + course * 5;
         painter.drawLine(QPointF(0, y), QPointF(Width, y));
-        for (qreal x = course % 2 * 4; x < Width; x += 8) painter.drawLine(QPointF(x, y), QPointF(x, y + 5));
+        for (qreal x = course % 2 * 4; x < Width; x += 8)
+            painter.drawLine(QPointF(x, y), QPointF(x, y + 5));
     }
     painter.restore();
 }

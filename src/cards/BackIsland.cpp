@@ -41,8 +41,10 @@ QPainterPath bandAlong(const Curve& spine, int steps, const std::function<qreal(
         right.push_back(spine.at(t) - spine.normal(t) * halfWidth(step));
     }
     QPainterPath band(left.front());
-    for (const QPointF& point : left) band.lineTo(point);
-    for (auto point = right.rbegin(); point != right.rend(); ++point) band.lineTo(*point);
+    for (const QPointF& point : left)
+        band.lineTo(point);
+    for (auto point = right.rbegin(); point != right.rend(); ++point)
+        band.lineTo(*point);
     band.closeSubpath();
     return band;
 }

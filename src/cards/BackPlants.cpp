@@ -121,7 +121,8 @@ void drawBlossom(QPainter& painter, QPointF onStem, int side, const VinePalette&
 void drawVine(QPainter& painter, const QRectF& area, const VinePalette& palette, qreal phase)
 {
     QPainterPath stem(vinePoint(area.bottom() + 4, phase));
-    for (qreal y = area.bottom(); y > area.top() - 6; y -= 2) stem.lineTo(vinePoint(y, phase));
+    for (qreal y = area.bottom(); y > area.top() - 6; y -= 2)
+        stem.lineTo(vinePoint(y, phase));
     painter.setBrush(Qt::NoBrush);
     painter.setPen(roundPen(palette.stem, 3.2));
     painter.drawPath(stem);
@@ -173,7 +174,8 @@ void BackDesigns::paintNightVine(QPainter& painter, const QRectF& panel)
     painter.setBrush(starlight);
     const std::array<QPointF, 9> stars { QPointF(8, 16), QPointF(54, 6), QPointF(92, 42), QPointF(8, 58),
         QPointF(92, 88), QPointF(10, 100), QPointF(90, 126), QPointF(26, 36), QPointF(8, 134) };
-    for (const QPointF& star : stars) painter.drawPath(starPath(star, 3, 1.2, 5));
+    for (const QPointF& star : stars)
+        painter.drawPath(starPath(star, 3, 1.2, 5));
     QPainterPath moon;
     moon.addEllipse(QPointF(76, 19), 12, 12);
     QPainterPath shadow;

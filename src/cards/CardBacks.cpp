@@ -53,7 +53,8 @@ QRectF snappedToDevicePixels(const QPainter& painter, const QRectF& rect)
     bool invertible = false;
     const QTransform toDevice = painter.deviceTransform();
     const QTransform toLogical = toDevice.inverted(&invertible);
-    if (!invertible || toDevice.type() > QTransform::TxScale) return rect;
+    if (!invertible || toDevice.type() > QTransform::TxScale)
+        return rect;
     const QRectF device = toDevice.mapRect(rect);
     const QPointF topLeft(std::round(device.left()), std::round(device.top()));
     const QPointF bottomRight(std::round(device.right()), std::round(device.bottom()));

@@ -61,7 +61,8 @@ void paintBlankCard(QPainter& painter, const FaceLayout& layout)
 void paintPip(QPainter& painter, int suit, QPointF centre, QSizeF size, bool upsideDown)
 {
     painter.save();
-    if (upsideDown) rotateHalfTurnAbout(painter, centre);
+    if (upsideDown)
+        rotateHalfTurnAbout(painter, centre);
     painter.fillPath(CardArt::suitPath(suit, boxAround(centre, size)), FacePalette::suitInk(suit));
     painter.restore();
 }
@@ -99,7 +100,8 @@ void paintNumberPips(QPainter& painter, const FaceLayout& layout, int rank, int 
         paintAt(0, row);
         paintAt(1, row);
     }
-    for (qreal row : pattern.centreRows) paintAt(0.5, row);
+    for (qreal row : pattern.centreRows)
+        paintAt(0.5, row);
 }
 
 // The ace of spades gets a larger pip framed by a double-ringed oval, when there is room for it.
@@ -109,7 +111,8 @@ void paintAcePip(QPainter& painter, const FaceLayout& layout, int suit)
     const bool ornate = suit == CardArt::Spades;
     const QSizeF size = layout.acePip * (ornate ? 1.1 : 1.0);
     paintPip(painter, suit, centre, size, false);
-    if (!ornate || size.width() < 30) return;
+    if (!ornate || size.width() < 30)
+        return;
     const qreal lineWidth = size.width() / 45;
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(FacePalette::suitInk(suit), lineWidth * 1.5));

@@ -11,9 +11,11 @@ CardImageCache::CardImageCache(qsizetype budgetBytes)
 {
 }
 
-const QImage& CardImageCache::image(std::int32_t card, std::int32_t mode, QSize deviceSize, qreal devicePixelRatio)
+const QImage& CardImageCache::image(
+    std::int32_t card, std::int32_t mode, QSize deviceSize, qreal devicePixelRatio)
 {
-    const Key key { card, mode, deviceSize.width(), deviceSize.height(), std::llround(devicePixelRatio * 1000) };
+    const Key key { card, mode, deviceSize.width(), deviceSize.height(),
+        std::llround(devicePixelRatio * 1000) };
     if (QImage* cached = images.object(key))
         return *cached;
     auto* rendered = new QImage(render(key, devicePixelRatio));
@@ -21,7 +23,10 @@ const QImage& CardImageCache::image(std::int32_t card, std::int32_t mode, QSize 
     return *rendered;
 }
 
-void CardImageCache::clear() { images.clear(); }
+void CardImageCache::clear()
+{
+    images.clear();
+}
 
 QImage CardImageCache::render(const Key& key, qreal devicePixelRatio)
 {

@@ -17,7 +17,10 @@ CardImageCache& cache()
     return instance;
 }
 
-bool isBackCode(std::int32_t code) { return (code >= 53 && code <= 65) || code == 68; }
+bool isBackCode(std::int32_t code)
+{
+    return (code >= 53 && code <= 65) || code == 68;
+}
 
 // The target rectangle in device pixels, with its edges rounded to whole pixels so that cards
 // drawn side by side at a fractional device pixel ratio still touch without gap or overlap.
@@ -41,8 +44,8 @@ void drawAligned(QPainter& painter, const QRect& target, std::int32_t card, std:
     painter.restore();
 }
 
-void drawScaled(QPainter& painter, const QRectF& target, QSize renderSize, std::int32_t card, std::int32_t mode,
-    qreal ratio)
+void drawScaled(QPainter& painter, const QRectF& target, QSize renderSize, std::int32_t card,
+    std::int32_t mode, qreal ratio)
 {
     const QImage& image = cache().image(card, mode, renderSize, ratio);
     painter.save();
@@ -85,7 +88,8 @@ bool cdtDrawExt(QPainter* dc, std::int32_t x, std::int32_t y, std::int32_t width
         return true;
     }
     const qreal shrink = std::min<qreal>(1.0, qreal(MaxRenderHeight) / target.height());
-    const QSize renderSize(std::max(1, int(target.width() * shrink)), std::max(1, int(target.height() * shrink)));
+    const QSize renderSize(
+        std::max(1, int(target.width() * shrink)), std::max(1, int(target.height() * shrink)));
     drawScaled(*dc, logical, renderSize, card, mode, ratio * shrink);
     return true;
 }

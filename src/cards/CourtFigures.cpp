@@ -83,7 +83,8 @@ void paintHalfFigure(QPainter& painter, const QRectF& panel, int rank)
 // A suit symbol in the upper-left corner of the panel, when the panel is wide enough to spare room.
 void paintPanelPip(QPainter& painter, const QRectF& panel, int suit)
 {
-    if (panel.width() < 36) return;
+    if (panel.width() < 36)
+        return;
     const qreal width = panel.width() * 0.15, margin = panel.width() * 0.05;
     const QRectF box(panel.topLeft() + QPointF(margin, margin), QSizeF(width, width * 1.12));
     painter.fillPath(CardArt::suitPath(suit, box), FacePalette::suitInk(suit));
@@ -113,7 +114,8 @@ void paintFrame(QPainter& painter, const QRectF& panel, int suit)
 
 void CardArt::paintCourtPanel(QPainter& painter, const QRectF& panel, int rank, int suit)
 {
-    if (panel.width() <= 0 || panel.height() <= 0) return;
+    if (panel.width() <= 0 || panel.height() <= 0)
+        return;
     painter.save();
     painter.fillRect(panel, PanelPaper);
     painter.setClipRect(panel, Qt::IntersectClip);

@@ -81,7 +81,8 @@ void paintSpots(QPainter& painter, std::initializer_list<QPointF> spots, QSizeF 
     painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
-    for (QPointF spot : spots) painter.drawEllipse(spot, radii.width(), radii.height());
+    for (QPointF spot : spots)
+        painter.drawEllipse(spot, radii.width(), radii.height());
     painter.restore();
 }
 
@@ -112,7 +113,8 @@ void paintEyes(QPainter& painter)
     painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(FacePalette::Outline);
-    for (qreal side : { -1.0, 1.0 }) painter.drawEllipse(QPointF(side * 0.052, 0.545), 0.019, 0.014);
+    for (qreal side : { -1.0, 1.0 })
+        painter.drawEllipse(QPointF(side * 0.052, 0.545), 0.019, 0.014);
     painter.restore();
     painter.setBrush(Qt::NoBrush);
     for (qreal side : { -1.0, 1.0 }) {
@@ -143,7 +145,8 @@ void paintCheeks(QPainter& painter)
     painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0xf0, 0x9a, 0x9a, 0xa0));
-    for (qreal side : { -1.0, 1.0 }) painter.drawEllipse(QPointF(side * 0.08, 0.615), 0.028, 0.022);
+    for (qreal side : { -1.0, 1.0 })
+        painter.drawEllipse(QPointF(side * 0.08, 0.615), 0.028, 0.022);
     painter.restore();
 }
 
@@ -240,7 +243,8 @@ void FigureParts::paintTunicLacing(QPainter& painter)
 {
     painter.drawLine(QPointF(0, 0.92), QPointF(0, 1.3));
     painter.setBrush(FacePalette::Gold);
-    for (qreal y = 1.02; y < 1.25; y += 0.09) painter.drawEllipse(QPointF(0, y), 0.018, 0.018);
+    for (qreal y = 1.02; y < 1.25; y += 0.09)
+        painter.drawEllipse(QPointF(0, y), 0.018, 0.018);
     fill(painter, tunicCollar(), FacePalette::Lace);
 }
 
@@ -257,7 +261,8 @@ void FigureParts::paintBeard(QPainter& painter, const QColor& colour)
 
 void FigureParts::paintFaceFeatures(QPainter& painter, bool rouged)
 {
-    if (rouged) paintCheeks(painter);
+    if (rouged)
+        paintCheeks(painter);
     paintEyes(painter);
     paintNoseAndMouth(painter);
 }

@@ -37,7 +37,8 @@ const QPainterPath& unitRank(int rank)
     static const std::array<QPainterPath, 13> ranks = [] {
         const QString names[] = { "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K" };
         std::array<QPainterPath, 13> outlines;
-        for (int rank = 0; rank < 13; ++rank) outlines[rank] = unitGlyphs(names[rank]);
+        for (int rank = 0; rank < 13; ++rank)
+            outlines[rank] = unitGlyphs(names[rank]);
         return outlines;
     }();
     return ranks[std::clamp(rank, 0, 12)];

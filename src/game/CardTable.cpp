@@ -127,7 +127,8 @@ void CardTable::drawSlot(int slot)
 {
     const CardSlot& s = rows.at(slot);
     const std::int32_t card = s.DrawMode == FaceDown ? shared.CardBack : s.CardFace;
-    TableCanvas::Stroke(canvas).card(s.SlotLeft, s.SlotTop, shared.CardWidth, shared.CardHeight, card, s.DrawMode);
+    TableCanvas::Stroke(canvas).card(
+        s.SlotLeft, s.SlotTop, shared.CardWidth, shared.CardHeight, card, s.DrawMode);
 }
 
 void CardTable::ShowCard(std::int16_t Card)

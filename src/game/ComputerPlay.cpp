@@ -48,5 +48,6 @@ int GameEngine::singleFaceUpCard() const
 
 bool GameEngine::canTurnSecondCard(int slot) const
 {
-    return cards.isPresent(slot) && cards[slot].DrawMode == CardTable::FaceDown && cards.countFaceUpPresent() < 2;
+    return cards.isPresent(slot) && cards[slot].DrawMode == CardTable::FaceDown
+        && cards.countFaceUpPresent() < 2;
 }

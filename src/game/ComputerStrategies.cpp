@@ -10,7 +10,10 @@ namespace {
 
 using SlotList = std::vector<int>;
 
-bool isSeenPresent(const CardTable& table, int slot) { return table.isPresent(slot) && table[slot].Unseen == 0; }
+bool isSeenPresent(const CardTable& table, int slot)
+{
+    return table.isPresent(slot) && table[slot].Unseen == 0;
+}
 
 enum class Which { All, Unseen, Seen };
 
@@ -26,7 +29,10 @@ SlotList presentSlots(const CardTable& table, Which which)
     return list;
 }
 
-int randomEntry(const SlotList& list, RandomSource& random) { return list.at(random.nextIndex(int(list.size()))); }
+int randomEntry(const SlotList& list, RandomSource& random)
+{
+    return list.at(random.nextIndex(int(list.size())));
+}
 
 // A random entry of the list, drawn again until it differs from `other`.
 int randomEntryOtherThan(const SlotList& list, int other, RandomSource& random)
@@ -83,7 +89,8 @@ int rememberedSecondCard(const CardTable& table, RandomSource& random, int first
 
 } // namespace
 
-void ComputerPlayStrategyWin(const CardTable& table, RandomSource& random, CommonVariables& shared, int firstCard)
+void ComputerPlayStrategyWin(
+    const CardTable& table, RandomSource& random, CommonVariables& shared, int firstCard)
 {
     shared.ComputerFirstCard = 0;
     shared.ComputerSecondCard = 0;
@@ -97,7 +104,8 @@ void ComputerPlayStrategyWin(const CardTable& table, RandomSource& random, Commo
     shared.ComputerSecondCard = std::int16_t(rememberedSecondCard(table, random, first));
 }
 
-void ComputerPlayStrategyLoose(const CardTable& table, RandomSource& random, CommonVariables& shared, int firstCard)
+void ComputerPlayStrategyLoose(
+    const CardTable& table, RandomSource& random, CommonVariables& shared, int firstCard)
 {
     const SlotList present = presentSlots(table, Which::All);
     const int first = firstCard != 0 ? firstCard : randomEntry(present, random);

@@ -10,7 +10,9 @@ struct CommonVariables;
 
 // Plays a pair it has seen whenever one is on the table; otherwise turns an unseen card and,
 // when it has seen that card's partner, completes the pair from memory.
-void ComputerPlayStrategyWin(const CardTable& table, RandomSource& random, CommonVariables& shared, int firstCard = 0);
+void ComputerPlayStrategyWin(
+    const CardTable& table, RandomSource& random, CommonVariables& shared, int firstCard = 0);
 
 // Turns two present cards at random, ignoring what has been seen.
-void ComputerPlayStrategyLoose(const CardTable& table, RandomSource& random, CommonVariables& shared, int firstCard = 0);
+void ComputerPlayStrategyLoose(
+    const CardTable& table, RandomSource& random, CommonVariables& shared, int firstCard = 0);

@@ -6,8 +6,8 @@
 #include "shared/NumberText.h"
 #include "shared/Rounding.h"
 
-GameEngine::GameEngine(CommonVariables& shared, TableCanvas& canvas, RandomSource& random, OptionsStore& options,
-    GameWindowControls& window)
+GameEngine::GameEngine(CommonVariables& shared, TableCanvas& canvas, RandomSource& random,
+    OptionsStore& options, GameWindowControls& window)
     : shared(shared)
     , random(random)
     , options(options)
@@ -16,7 +16,10 @@ GameEngine::GameEngine(CommonVariables& shared, TableCanvas& canvas, RandomSourc
 {
 }
 
-bool GameEngine::isComputer(int player) const { return options.isComputer(player); }
+bool GameEngine::isComputer(int player) const
+{
+    return options.isComputer(player);
+}
 
 double GameEngine::delaySeconds(int delay) const
 {
@@ -79,7 +82,10 @@ void GameEngine::UpdateStatusBar()
     window.setPanelText(3, names[2] + QStringLiteral(" : ") + QString::number(game.Score[2]));
 }
 
-void GameEngine::Form_Paint() { cards.DrawPlayTable(QStringLiteral("NoClear")); }
+void GameEngine::Form_Paint()
+{
+    cards.DrawPlayTable(QStringLiteral("NoClear"));
+}
 
 void GameEngine::Form_Activate()
 {
@@ -93,4 +99,7 @@ void GameEngine::Form_GotFocus()
     window.setTimer1(true);
 }
 
-void GameEngine::Form_Resize() { cards.DrawPlayTable(QStringLiteral("Clear")); }
+void GameEngine::Form_Resize()
+{
+    cards.DrawPlayTable(QStringLiteral("Clear"));
+}

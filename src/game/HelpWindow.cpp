@@ -19,7 +19,8 @@ void HelpWindow::showContents()
         setSource(QUrl::fromLocalFile(helpFile));
         reload();
     } else {
-        setPlainText(QStringLiteral("The help file could not be found.\n\nIt should be at:\n%1").arg(helpFile));
+        setPlainText(
+            QStringLiteral("The help file could not be found.\n\nIt should be at:\n%1").arg(helpFile));
     }
     moveCursor(QTextCursor::Start);
     show();

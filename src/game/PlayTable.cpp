@@ -77,14 +77,18 @@ PlayTable::PlayTable(const QString& programDirectory, RandomSource::SeedFunction
     connect(&Timer1, &QTimer::timeout, this, [this] { game->onTimer1Tick(); });
     connect(&Timer2, &QTimer::timeout, this, [this] { game->onTimer2Tick(); });
     connect(tableWidget, &TableWidget::resized, this, &PlayTable::Form_Resize);
-    connect(tableWidget, &TableWidget::pressed, this, [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, QPointF at) {
-        game->Form_MouseDown(int(button), int(shift), float(at.x()), float(at.y()));
-    });
+    connect(tableWidget, &TableWidget::pressed, this,
+        [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, QPointF at) {
+            game->Form_MouseDown(int(button), int(shift), float(at.x()), float(at.y()));
+        });
     connect(tableWidget, &TableWidget::focusGained, this, [this] { game->Form_GotFocus(); });
     connect(new SignalRelay(this), &SignalRelay::terminationRequested, this, &PlayTable::AllDone);
 }
 
-PlayTable::~PlayTable() { Form_Terminate(); }
+PlayTable::~PlayTable()
+{
+    Form_Terminate();
+}
 
 void PlayTable::createStatusBar()
 {
@@ -118,6 +122,8 @@ void PlayTable::createMenus()
     QMenu* gameMenu = menuBar()->addMenu(QStringLiteral("&Game"));
     connect(addCommand(gameMenu, QStringLiteral("&Deal"), Qt::Key_F2), &QAction::triggered, this,
         &PlayTable::MenuGameDeal_Click);
+    connect(addCommand(gameMenu, QStringLiteral("&Options"), Qt::Key_F4), &QAction::triggered, this,
+        &PlayTable::MenuGameOptions_Click);
     connect(addCommand(gameMenu, QStringLiteral("&Exit"), Qt::Key_F3), &QAction::triggered, this,
         &PlayTable::MenuGameExit_Click);
     QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -125,8 +131,22 @@ void PlayTable::createMenus()
         &PlayTable::MenuHelpHelpTopics_Click);
 }
 
-void PlayTable::MenuGameDeal_Click() { game->NewGame(); }
-void PlayTable::MenuGameExit_Click() { AllDone(); }
+void PlayTable::MenuGameDeal_Click()
+{
+    game->NewGame();
+}
+void PlayTable::MenuGameExit_Click()
+{
+    AllDone();
+}
+
+// The dialog is modal; the turn timer rests while it is open, and the window's activation turns
+// it on again once the dialog has gone.
+void PlayTable::MenuGameOptions_Click()
+{
+    setTimer1(false);
+    optionsDialog->exec();
+}
 
 void PlayTable::MenuHelpHelpTopics_Click()
 {
@@ -144,7 +164,8 @@ void PlayTable::AllDone()
         game->restoreSavedDelays();
     const bool everything = optionsDialog->SaveOptionsOnExitCheck->isChecked();
     ManageINIFile(*optionsDialog, *this, optionsDialog->settingsFilePath())
-        .ProcessINIFile(everything ? QStringLiteral("Write Everything") : QStringLiteral("Write Position Only"));
+        .ProcessINIFile(
+            everything ? QStringLiteral("Write Everything") : QStringLiteral("Write Position Only"));
     cdtTerm();
     Timer1.stop();
     Timer2.stop();
@@ -157,8 +178,14 @@ void PlayTable::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void PlayTable::Form_Unload() { AllDone(); }
-void PlayTable::Form_Terminate() { MenuGameExit_Click(); }
+void PlayTable::Form_Unload()
+{
+    AllDone();
+}
+void PlayTable::Form_Terminate()
+{
+    MenuGameExit_Click();
+}
 
 // The window opens with a client area (table and status bar) of 621 x 405 pixels.
 void PlayTable::setDesignPlacement()
@@ -213,11 +240,23 @@ void PlayTable::setTimer2(bool on)
         Timer2.start();
 }
 
-bool PlayTable::isTimer2On() const { return Timer2.isActive(); }
+bool PlayTable::isTimer2On() const
+{
+    return Timer2.isActive();
+}
 
-void PlayTable::setPanelText(int panel, const QString& text) { statusPanel(panel)->setText(text); }
-void PlayTable::centrePanelText(int panel) { statusPanel(panel)->setAlignment(Qt::AlignCenter); }
-void PlayTable::setWinnersBoxVisible(bool visible) { WinnersBox->setVisible(visible); }
+void PlayTable::setPanelText(int panel, const QString& text)
+{
+    statusPanel(panel)->setText(text);
+}
+void PlayTable::centrePanelText(int panel)
+{
+    statusPanel(panel)->setAlignment(Qt::AlignCenter);
+}
+void PlayTable::setWinnersBoxVisible(bool visible)
+{
+    WinnersBox->setVisible(visible);
+}
 
 void PlayTable::setWinnersCaption(const QString& caption)
 {
@@ -226,14 +265,32 @@ void PlayTable::setWinnersCaption(const QString& caption)
     WinnersBox->setText(QString(caption).replace(QLatin1Char('\r'), QLatin1Char('\n')));
 }
 
-void PlayTable::waitSeconds(double seconds) { WaitSeconds(seconds); }
+void PlayTable::waitSeconds(double seconds)
+{
+    WaitSeconds(seconds);
+}
 
-float PlayTable::Height() const { return float(frameGeometry().height()) * TwipsPerPixel; }
-float PlayTable::Width() const { return float(frameGeometry().width()) * TwipsPerPixel; }
-float PlayTable::Top() const { return float(frameGeometry().top()) * TwipsPerPixel; }
-float PlayTable::Left() const { return float(frameGeometry().left()) * TwipsPerPixel; }
+float PlayTable::Height() const
+{
+    return float(frameGeometry().height()) * TwipsPerPixel;
+}
+float PlayTable::Width() const
+{
+    return float(frameGeometry().width()) * TwipsPerPixel;
+}
+float PlayTable::Top() const
+{
+    return float(frameGeometry().top()) * TwipsPerPixel;
+}
+float PlayTable::Left() const
+{
+    return float(frameGeometry().left()) * TwipsPerPixel;
+}
 
-bool PlayTable::acceptsPlacement() const { return !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)); }
+bool PlayTable::acceptsPlacement() const
+{
+    return !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+}
 
 // Sizes are outer sizes, frame included. Before the window manager has framed the window the
 // frame is unknown, so the wanted outer size is kept and met again once the frame appears.

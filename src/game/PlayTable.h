@@ -34,6 +34,7 @@ public:
 
     // The menu commands.
     void MenuGameDeal_Click();
+    void MenuGameOptions_Click();
     void MenuGameExit_Click();
     void MenuHelpHelpTopics_Click();
 

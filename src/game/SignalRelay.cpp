@@ -21,7 +21,7 @@ SignalRelay::SignalRelay(QObject* parent)
     ::fcntl(sockets[0], F_SETFL, O_NONBLOCK);
     notifier = new QSocketNotifier(sockets[1], QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, &SignalRelay::drain);
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = &SignalRelay::handle;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

@@ -25,7 +25,10 @@ void TableWidget::paintEvent(QPaintEvent* event)
     painter.drawImage(QPoint(0, 0), canvas.picture());
 }
 
-void TableWidget::resizeEvent(QResizeEvent*) { emit resized(); }
+void TableWidget::resizeEvent(QResizeEvent*)
+{
+    emit resized();
+}
 
 void TableWidget::mousePressEvent(QMouseEvent* event)
 {

@@ -7,7 +7,12 @@
 class OptionsStore {
 public:
     // The four delay labels, numbered as the game saves and restores them.
-    enum Delay { FlipTimeOnMatch = 1, FlipTimeOnNoMatch, FlipTimeBetweenComputerSelections, TimeBetweenComputerMatches };
+    enum Delay {
+        FlipTimeOnMatch = 1,
+        FlipTimeOnNoMatch,
+        FlipTimeBetweenComputerSelections,
+        TimeBetweenComputerMatches
+    };
     static constexpr int DelayCount = 4;
 
     virtual ~OptionsStore() = default;

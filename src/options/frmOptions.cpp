@@ -4,6 +4,8 @@
 #include "shared/Twips.h"
 
 #include <QCheckBox>
+#include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,14 +14,43 @@
 #include <QRegularExpressionValidator>
 #include <QSlider>
 #include <QTabBar>
+#include <algorithm>
 
 namespace {
 
-template <typename Control>
-Control* placed(Control* control, int left, int top, int width, int height)
+template <typename Control> Control* placed(Control* control, int left, int top, int width, int height)
 {
     control->setGeometry(rectFromTwips(left, top, width, height));
     return control;
+}
+
+// A caption that needs more room than its design width gets it to the right, so no text is cut;
+// its place stays where it was designed.
+template <typename Control> Control* roomForText(Control* control)
+{
+    control->resize(std::max(control->width(), control->sizeHint().width()), control->height());
+    return control;
+}
+
+// The captions before the delays' numbers may use the room up to the numbers; when a text is still
+// too wide for it, all four are set a little smaller together rather than one being cut.
+void fitDelayTitles(const QList<QLabel*>& titles)
+{
+    constexpr int NumberLeftTwips = 2840, Gap = 3;
+    QFont font = titles.first()->font();
+    auto widest = [&] {
+        int width = 0;
+        for (QLabel* title : titles)
+            width = std::max(width, QFontMetrics(font).horizontalAdvance(title->text()));
+        return width;
+    };
+    const int room = pixelsFromTwips(NumberLeftTwips) - titles.first()->x() - Gap;
+    while (widest() > room && font.pointSizeF() > 6)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    for (QLabel* title : titles) {
+        title->setFont(font);
+        title->resize(room, title->height());
+    }
 }
 
 QLabel* delayCaptionLabel(QWidget* parent, int left, int top)
@@ -32,6 +63,14 @@ QLabel* delayCaptionLabel(QWidget* parent, int left, int top)
     return label;
 }
 
+QFont sansSerif(qreal points)
+{
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    return font;
+}
+
 // A name can never hold a line break, so every line of the settings file keeps its meaning.
 QValidator* singleLineValidator(QObject* parent)
 {
@@ -40,19 +79,75 @@ QValidator* singleLineValidator(QObject* parent)
 
 } // namespace
 
-frmOptions::frmOptions(CommonVariables& shared, WindowPlacement& gameWindow, QString settingsPath, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+frmOptions::frmOptions(
+    CommonVariables& shared, WindowPlacement& gameWindow, QString settingsPath, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , shared(shared)
     , gameWindow(gameWindow)
     , settingsPath(std::move(settingsPath))
 {
     setWindowTitle(QStringLiteral("Twinflip - Options"));
     setFixedSize(465, 283);
+    setFont(sansSerif(8.25));
     QPalette lightGrey = palette();
     lightGrey.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(lightGrey);
     setAutoFillBackground(true);
     createControls();
+    nameControls();
+    setFocusOrder();
+    connect(TabStrip1, &QTabBar::currentChanged, this, &frmOptions::TabStrip1_Click);
+    connect(CmdOK, &QPushButton::clicked, this, &frmOptions::CmdOK_Click);
+    connect(CmdCancel, &QPushButton::clicked, this, &frmOptions::CmdCancel_Click);
+}
+
+// Names the controls as the design does, for tests and for assistive tools.
+void frmOptions::nameControls()
+{
+    for (int i = 1; i <= 2; ++i) {
+        PlayerPerson[i]->setObjectName(QStringLiteral("PlayerPerson%1").arg(i));
+        PlayerComputer[i]->setObjectName(QStringLiteral("PlayerComputer%1").arg(i));
+        PlayerName[i]->setObjectName(QStringLiteral("PlayerName%1").arg(i));
+        Slider[i]->setObjectName(QStringLiteral("Slider%1").arg(i));
+    }
+    for (int k = 0; k < 3; ++k)
+        SpinNoMatch[k]->setObjectName(QStringLiteral("SpinNoMatch%1").arg(k));
+    const std::pair<QObject*, const char*> named[] = { { TabStrip1, "TabStrip1" }, { CmdOK, "CmdOK" },
+        { CmdCancel, "CmdCancel" }, { SpinMatch, "SpinMatch" },
+        { SaveOptionsOnExitCheck, "SaveOptionsOnExitCheck" }, { lblBackOfCardName, "lblBackOfCardName" } };
+    for (const auto& [control, name] : named)
+        control->setObjectName(QString::fromLatin1(name));
+}
+
+// Tabbing into a player's pair of option buttons lands on the selected one, as option buttons do;
+// the pair is one stop in the focus order.
+bool frmOptions::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::FocusIn)
+        return QDialog::eventFilter(watched, event);
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    for (int i = 1; i <= 2; ++i) {
+        QRadioButton* other = watched == PlayerPerson[i] ? PlayerComputer[i]
+            : watched == PlayerComputer[i]               ? PlayerPerson[i]
+                                                         : nullptr;
+        const bool tabbedIn = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+        if (other && tabbedIn && other->isChecked())
+            other->setFocus(reason);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmOptions::setFocusOrder()
+{
+    const QList<QWidget*> order { CmdOK, TabStrip1, CmdCancel, PlayerComputer[1], PlayerPerson[1],
+        PlayerName[1], Slider[1], PlayerName[2], PlayerPerson[2], PlayerComputer[2], Slider[2], SpinMatch,
+        SpinNoMatch[0], SpinNoMatch[1], SaveOptionsOnExitCheck, SpinNoMatch[2] };
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    for (int i = 1; i <= 2; ++i) {
+        PlayerPerson[i]->installEventFilter(this);
+        PlayerComputer[i]->installEventFilter(this);
+    }
 }
 
 void frmOptions::createControls()
@@ -66,8 +161,7 @@ void frmOptions::createControls()
     lblBackOfCardName = placed(new QLabel(this), 90, 3270, 6825, 270);
     lblBackOfCardName->setFrameStyle(QFrame::Box | QFrame::Plain);
     lblBackOfCardName->setAlignment(Qt::AlignCenter);
-    QFont bold(QStringLiteral("Sans Serif"));
-    bold.setPointSizeF(8.25);
+    QFont bold = sansSerif(8.25);
     bold.setBold(true);
     lblBackOfCardName->setFont(bold);
     Player1Frame = placed(new QGroupBox(QStringLiteral("Player One"), this), 225, 840, 3165, 1560);
@@ -76,15 +170,17 @@ void frmOptions::createControls()
     createPlayerFrame(2, Player2Frame);
     createDelayFrame();
     OnExitFrame = placed(new QGroupBox(QStringLiteral("On Exit"), this), 75, 855, 6795, 2010);
-    SaveOptionsOnExitCheck
-        = placed(new QCheckBox(QStringLiteral("Remeber Options on Exit"), OnExitFrame), 375, 510, 2130, 285);
+    SaveOptionsOnExitCheck = roomForText(
+        placed(new QCheckBox(QStringLiteral("Remeber Options on Exit"), OnExitFrame), 375, 510, 2130, 285));
 }
 
 void frmOptions::createPlayerFrame(int player, QGroupBox* frame)
 {
-    PlayerPerson[player] = placed(new QRadioButton(QStringLiteral("Person"), frame), 180, 390, 870, 300);
+    PlayerPerson[player]
+        = roomForText(placed(new QRadioButton(QStringLiteral("Person"), frame), 180, 390, 870, 300));
     PlayerPerson[player]->setChecked(true);
-    PlayerComputer[player] = placed(new QRadioButton(QStringLiteral("Computer"), frame), 180, 750, 1035, 285);
+    PlayerComputer[player]
+        = roomForText(placed(new QRadioButton(QStringLiteral("Computer"), frame), 180, 750, 1035, 285));
     const QString name = player == 1 ? QStringLiteral("Player One") : QStringLiteral("Player Two");
     PlayerName[player] = placed(new QLineEdit(name, frame), 1110, 420, 1545, 300);
     PlayerName[player]->setValidator(singleLineValidator(PlayerName[player]));
@@ -106,19 +202,25 @@ void frmOptions::createPlayerFrame(int player, QGroupBox* frame)
 void frmOptions::createDelayFrame()
 {
     FlipTimeFrame = placed(new QGroupBox(QStringLiteral("Delay time in seconds"), this), 90, 435, 6800, 2715);
-    placed(new QLabel(QStringLiteral("When there is a match"), FlipTimeFrame), 495, 405, 1605, 270);
+    auto* matchTitle
+        = placed(new QLabel(QStringLiteral("When there is a match"), FlipTimeFrame), 495, 405, 1605, 270);
     FlipTimeOnMatch = delayCaptionLabel(FlipTimeFrame, 2840, 360);
     SpinMatch = placed(new UpDownSpinner(FlipTimeOnMatch, 0, 10, FlipTimeFrame), 3180, 270, 240, 450);
-    placed(new QLabel(QStringLiteral("When there is no match"), FlipTimeFrame), 495, 985, 1740, 270);
+    auto* noMatchTitle
+        = placed(new QLabel(QStringLiteral("When there is no match"), FlipTimeFrame), 495, 985, 1740, 270);
     FlipTimeOnNoMatch = delayCaptionLabel(FlipTimeFrame, 2840, 940);
     SpinNoMatch[0] = placed(new UpDownSpinner(FlipTimeOnNoMatch, 0, 10, FlipTimeFrame), 3181, 860, 240, 450);
-    placed(new QLabel(QStringLiteral("Between computer selections"), FlipTimeFrame), 495, 1565, 2235, 270);
+    auto* selectionsTitle = placed(
+        new QLabel(QStringLiteral("Between computer selections"), FlipTimeFrame), 495, 1565, 2235, 270);
     FlipTimeBetweenComputerSelections = delayCaptionLabel(FlipTimeFrame, 2840, 1520);
     SpinNoMatch[1] = placed(
         new UpDownSpinner(FlipTimeBetweenComputerSelections, 0, 10, FlipTimeFrame), 3180, 1460, 240, 420);
-    placed(new QLabel(QStringLiteral("Between computer matches"), FlipTimeFrame), 495, 2145, 2235, 270);
+    auto* matchesTitle
+        = placed(new QLabel(QStringLiteral("Between computer matches"), FlipTimeFrame), 495, 2145, 2235, 270);
     TimeBetweenComputerMatches = delayCaptionLabel(FlipTimeFrame, 2840, 2100);
-    SpinNoMatch[2] = placed(new UpDownSpinner(TimeBetweenComputerMatches, 0, 60, FlipTimeFrame), 3195, 2040, 240, 450);
+    SpinNoMatch[2]
+        = placed(new UpDownSpinner(TimeBetweenComputerMatches, 0, 60, FlipTimeFrame), 3195, 2040, 240, 450);
+    fitDelayTitles({ matchTitle, noMatchTitle, selectionsTitle, matchesTitle });
 }
 
 void frmOptions::PlayerPerson_Click(int Index)
@@ -155,7 +257,19 @@ QLabel* frmOptions::delayLabel(int delay) const
     }
 }
 
-bool frmOptions::isComputer(int player) const { return PlayerComputer[player]->isChecked(); }
-int frmOptions::skill(int player) const { return Slider[player]->value(); }
-QString frmOptions::delayCaption(int delay) const { return delayLabel(delay)->text(); }
-void frmOptions::setDelayCaption(int delay, const QString& caption) { delayLabel(delay)->setText(caption); }
+bool frmOptions::isComputer(int player) const
+{
+    return PlayerComputer[player]->isChecked();
+}
+int frmOptions::skill(int player) const
+{
+    return Slider[player]->value();
+}
+QString frmOptions::delayCaption(int delay) const
+{
+    return delayLabel(delay)->text();
+}
+void frmOptions::setDelayCaption(int delay, const QString& caption)
+{
+    delayLabel(delay)->setText(caption);
+}

@@ -5,6 +5,7 @@
 #include "shared/OneBased.h"
 
 #include <QDialog>
+#include <QImage>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -53,6 +54,20 @@ public:
     void PlayerPerson_Click(int Index);
     void PlayerComputer_Click(int Index);
 
+    // The dialog's commands.
+    void Form_Activate();
+    void TabStrip1_Click();
+    void CmdOK_Click();
+    void CmdCancel_Click();
+
+    // The Deck page: the grid of back designs, their drawing on the dialog's surface, and the
+    // choice of a design by a press on its cell.
+    void layOutThumbnails();
+    void DrawCardBacks();
+    void Form_MouseDown(int Button, int Shift, float X, float Y);
+    // What is drawn on the dialog's surface, under its controls.
+    const QImage& surface() const { return drawing; }
+
     // OptionsStore
     bool isComputer(int player) const override;
     int skill(int player) const override;
@@ -88,8 +103,20 @@ public:
     UpDownSpinner* SpinMatch = nullptr;
     std::array<UpDownSpinner*, 3> SpinNoMatch {}; // numbered from 0, as designed
 
+    // Esc and the title bar's close button act as Cancel.
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
 private:
     void createControls();
+    void nameControls();
+    void setFocusOrder();
+    void clearSurface();
     void createPlayerFrame(int player, QGroupBox* frame);
     void createDelayFrame();
     QLabel* delayLabel(int delay) const;
@@ -102,4 +129,5 @@ private:
     QString settingsPath;
     CardBacks backs;
     SavedOptions saved;
+    QImage drawing;
 };

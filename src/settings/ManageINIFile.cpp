@@ -44,7 +44,10 @@ const QStringList ManageINIFile::KeyTexts = {
 namespace {
 
 // Lines that carry a value; the others are their key text alone and are never examined.
-bool carriesValue(int line) { return !(line <= 2 || line == 6 || line == 10 || line == 15 || line == 17 || line == 19); }
+bool carriesValue(int line)
+{
+    return !(line <= 2 || line == 6 || line == 10 || line == 15 || line == 17 || line == 19);
+}
 
 constexpr int FirstPlacementLine = 20;
 
@@ -194,14 +197,32 @@ void ManageINIFile::applyPlacement(int line, const QString& value)
 
 QStringList ManageINIFile::valueTexts() const
 {
-    auto kind = [this](int player) { return options.PlayerPerson[player]->isChecked() ? "Person" : "Computer"; };
+    auto kind
+        = [this](int player) { return options.PlayerPerson[player]->isChecked() ? "Person" : "Computer"; };
     return {
-        "", "", kind(1), options.PlayerName[1]->text(), QString::number(options.Slider[1]->value()), "",
-        kind(2), options.PlayerName[2]->text(), QString::number(options.Slider[2]->value()), "",
-        options.delayCaption(1), options.delayCaption(2), options.delayCaption(3), options.delayCaption(4), "",
-        options.lblBackOfCardName->text(), "", options.SaveOptionsOnExitCheck->isChecked() ? "Yes" : "No", "",
-        SettingsText::plainDecimal(window.Height()), SettingsText::plainDecimal(window.Width()),
-        SettingsText::plainDecimal(window.Top()), SettingsText::plainDecimal(window.Left()),
+        "",
+        "",
+        kind(1),
+        options.PlayerName[1]->text(),
+        QString::number(options.Slider[1]->value()),
+        "",
+        kind(2),
+        options.PlayerName[2]->text(),
+        QString::number(options.Slider[2]->value()),
+        "",
+        options.delayCaption(1),
+        options.delayCaption(2),
+        options.delayCaption(3),
+        options.delayCaption(4),
+        "",
+        options.lblBackOfCardName->text(),
+        "",
+        options.SaveOptionsOnExitCheck->isChecked() ? "Yes" : "No",
+        "",
+        SettingsText::plainDecimal(window.Height()),
+        SettingsText::plainDecimal(window.Width()),
+        SettingsText::plainDecimal(window.Top()),
+        SettingsText::plainDecimal(window.Left()),
     };
 }
 

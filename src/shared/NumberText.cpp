@@ -5,7 +5,8 @@
 
 std::optional<double> NumberText::parse(const QString& text)
 {
-    static const QRegularExpression decimal(QStringLiteral("^ *[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)? *$"));
+    static const QRegularExpression decimal(
+        QStringLiteral("^ *[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)? *$"));
     if (!decimal.match(text).hasMatch())
         return std::nullopt;
     bool ok = false;
@@ -15,4 +16,7 @@ std::optional<double> NumberText::parse(const QString& text)
     return value;
 }
 
-double NumberText::secondsFromCaption(const QString& caption) { return parse(caption).value_or(0.0); }
+double NumberText::secondsFromCaption(const QString& caption)
+{
+    return parse(caption).value_or(0.0);
+}

@@ -23,7 +23,10 @@ RandomSource::RandomSource(SeedFunction seedFunction)
 {
 }
 
-void RandomSource::reseedFromClock() { engine.seed(seedFunction()); }
+void RandomSource::reseedFromClock()
+{
+    engine.seed(seedFunction());
+}
 
 double RandomSource::next()
 {
@@ -31,4 +34,7 @@ double RandomSource::next()
     return double(engine() >> 11) * 0x1.0p-53;
 }
 
-int RandomSource::nextIndex(int n) { return int(std::floor(n * next())); }
+int RandomSource::nextIndex(int n)
+{
+    return int(std::floor(n * next()));
+}

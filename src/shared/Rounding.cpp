@@ -6,8 +6,7 @@
 
 namespace {
 
-template <typename Int>
-Int clampedWhole(double value)
+template <typename Int> Int clampedWhole(double value)
 {
     if (std::isnan(value))
         return 0;
@@ -27,6 +26,15 @@ double Rounding::halfEven(double value)
     return std::nearbyint(value);
 }
 
-std::int64_t Rounding::toInt64(double value) { return clampedWhole<std::int64_t>(value); }
-std::int32_t Rounding::toInt32(double value) { return clampedWhole<std::int32_t>(value); }
-std::int16_t Rounding::toInt16(double value) { return clampedWhole<std::int16_t>(value); }
+std::int64_t Rounding::toInt64(double value)
+{
+    return clampedWhole<std::int64_t>(value);
+}
+std::int32_t Rounding::toInt32(double value)
+{
+    return clampedWhole<std::int32_t>(value);
+}
+std::int16_t Rounding::toInt16(double value)
+{
+    return clampedWhole<std::int16_t>(value);
+}

@@ -12,7 +12,10 @@
 
 namespace {
 
-void afterMs(int ms, std::function<void()> action) { QTimer::singleShot(ms, std::move(action)); }
+void afterMs(int ms, std::function<void()> action)
+{
+    QTimer::singleShot(ms, std::move(action));
+}
 
 void runScript(const QString& script, PlayTable* window)
 {

@@ -1,0 +1,64 @@
+#include "options/frmOptions.h"
+
+#include "cards/CardLibraryAccess.h"
+#include "shared/CommonVariables.h"
+#include "shared/Rounding.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr int GridColumns = 7;
+
+} // namespace
+
+// Seven cells across the dialog's width, two rows high, a third of a cell below the tab strip.
+void frmOptions::layOutThumbnails()
+{
+    const auto W = Rounding::toInt16(width() / double(GridColumns));
+    const auto H = Rounding::toInt16(W * double(shared.CardAspect));
+    const auto M = Rounding::toInt16(H / 3.0);
+    int row = 1;
+    for (int g = 0; g <= 1; ++g)
+        for (int k = 0; k < GridColumns; ++k, ++row) {
+            BackDesign& cell = backs[row];
+            cell.ThumbLeft = std::int16_t(W * k);
+            cell.ThumbRight = std::int16_t(W * (k + 1) - 1);
+            cell.ThumbTop = std::int16_t(M + H * g);
+            cell.ThumbBottom = std::int16_t(M + H * (g + 1) - 1);
+        }
+}
+
+// Each design at the size of the cards on the table, from its cell's top-left corner: smaller
+// cards leave part of the cell empty, larger ones overlap their neighbours.
+void frmOptions::DrawCardBacks()
+{
+    clearSurface();
+    QPainter painter(&drawing);
+    for (int row = 1; row <= CardBacks::Count; ++row)
+        cdtDrawExt(&painter, backs[row].ThumbLeft, backs[row].ThumbTop, shared.CardWidth, shared.CardHeight,
+            backs[row].BackCode, CardLibrary::BackMode, 65535);
+}
+
+void frmOptions::Form_MouseDown(int /*Button*/, int /*Shift*/, float X, float Y)
+{
+    for (int row = 1; row <= CardBacks::Count; ++row) {
+        const BackDesign& cell = backs[row];
+        if (cell.ThumbLeft <= X && X <= cell.ThumbRight && cell.ThumbTop <= Y && Y <= cell.ThumbBottom) {
+            lblBackOfCardName->setText(cell.BackName);
+            shared.CardBack = cell.BackCode;
+            return;
+        }
+    }
+}
+
+// Only presses on the dialog's bare surface choose; a press on a visible control is the control's.
+void frmOptions::mousePressEvent(QMouseEvent* event)
+{
+    const QPointF at = event->position();
+    if (childAt(at.toPoint()))
+        return;
+    Form_MouseDown(int(event->button()), int(event->modifiers()), float(at.x()), float(at.y()));
+}

@@ -1,0 +1,81 @@
+#include "options/frmOptions.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QTabBar>
+
+// Runs each time the Options command shows the dialog: tidies the names, takes the snapshot
+// Cancel returns to, lays out the back designs and shows the page of the selected tab. Coming
+// back to the dialog from another program does not retake the snapshot.
+void frmOptions::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    Form_Activate();
+}
+
+void frmOptions::Form_Activate()
+{
+    ResolvePlayerNames();
+    SaveRestoreOptions(QStringLiteral("Save"));
+    layOutThumbnails();
+    TabStrip1_Click();
+}
+
+void frmOptions::TabStrip1_Click()
+{
+    Player1Frame->hide();
+    Player2Frame->hide();
+    lblBackOfCardName->hide();
+    FlipTimeFrame->hide();
+    OnExitFrame->hide();
+    clearSurface();
+    const QString caption = TabStrip1->tabText(TabStrip1->currentIndex());
+    if (caption == QLatin1String("Players")) {
+        Player1Frame->show();
+        Player2Frame->show();
+    } else if (caption == QLatin1String("Deck")) {
+        lblBackOfCardName->show();
+        DrawCardBacks();
+    } else if (caption == QLatin1String("Delay Times")) {
+        FlipTimeFrame->show();
+    } else if (caption == QLatin1String("On Exit")) {
+        OnExitFrame->show();
+    }
+}
+
+void frmOptions::CmdOK_Click()
+{
+    ResolvePlayerNames();
+    SaveRestoreOptions(QStringLiteral("Save"));
+    accept();
+}
+
+void frmOptions::CmdCancel_Click()
+{
+    SaveRestoreOptions(QStringLiteral("Restore"));
+    ResolvePlayerNames();
+    QDialog::reject();
+}
+
+void frmOptions::reject()
+{
+    CmdCancel_Click();
+}
+
+void frmOptions::clearSurface()
+{
+    const qreal ratio = devicePixelRatioF();
+    drawing = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    drawing.setDevicePixelRatio(ratio);
+    drawing.fill(Qt::transparent);
+    update();
+}
+
+// The surface keeps what was drawn on it, so the thumbnails come back whenever the dialog is
+// uncovered.
+void frmOptions::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), drawing);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+// The game window as a test uses it: its files in a temporary directory, a seeded random source,
+// and a shutdown that records that it ended the program instead of ending the test.
+
+#include "game/GameEngine.h"
+#include "game/PlayTable.h"
+#include "options/frmOptions.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+struct TestTable {
+    QTemporaryDir dir;
+    int programEnds = 0;
+    PlayTable window;
+
+    explicit TestTable(std::uint64_t seed = 1)
+        : window(dir.path(), [seed] { return seed; })
+    {
+        window.setProgramEnd([this] { ++programEnds; });
+    }
+
+    // Loads and shows the window as at start-up.
+    void start()
+    {
+        window.Form_Load();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+    GameEngine& engine() { return window.engine(); }
+    frmOptions& options() { return window.options(); }
+    QString settingsPath() const { return dir.filePath("Twinflip.ini"); }
+};

@@ -1,0 +1,336 @@
+// The options dialog: choosing a back design by pressing its cell, Cancel and OK, the keyboard,
+// the rules that tie a player's controls to its kind, and the delay spinners.
+
+#include "support/TestTable.h"
+
+#include "cards/CardLibraryAccess.h"
+#include "game/TableWidget.h"
+#include "options/UpDownSpinner.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabBar>
+
+namespace {
+
+// A press where the user would press: on the control under the point, if any, else the dialog.
+void pressAt(QWidget& dialog, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+{
+    QWidget* target = dialog.childAt(at);
+    QWidget* receiver = target ? target : &dialog;
+    QTest::mousePress(receiver, button, {}, receiver->mapFrom(&dialog, at));
+}
+
+void selectTab(frmOptions& options, const QString& caption)
+{
+    for (int i = 0; i < options.TabStrip1->count(); ++i)
+        if (options.TabStrip1->tabText(i) == caption)
+            options.TabStrip1->setCurrentIndex(i);
+}
+
+QImage slotPicture(TestTable& test, int slot)
+{
+    const CardSlot& s = test.engine().table()[slot];
+    const CommonVariables& shared = test.window.sharedVariables();
+    return test.window.canvas().picture().copy(s.SlotLeft, s.SlotTop, shared.CardWidth, shared.CardHeight);
+}
+
+QImage backPicture(int code, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(TableCanvas::BackColor);
+    QPainter painter(&image);
+    cdtDrawExt(&painter, 0, 0, size.width(), size.height(), code, 1, 65535);
+    return image;
+}
+
+// Every option a user can change, as one comparable list.
+QStringList everyOption(TestTable& test)
+{
+    frmOptions& o = test.options();
+    QStringList values;
+    for (int i = 1; i <= 2; ++i)
+        values << QString::number(o.PlayerPerson[i]->isChecked())
+               << QString::number(o.PlayerComputer[i]->isChecked()) << o.PlayerName[i]->text()
+               << QString::number(o.Slider[i]->value()) << QString::number(o.PlayerName[i]->isEnabled())
+               << QString::number(o.Slider[i]->isEnabled()) << test.window.sharedVariables().PlayerNames[i];
+    for (int k = 1; k <= 4; ++k)
+        values << o.delayCaption(k);
+    values << o.lblBackOfCardName->text() << QString::number(test.window.sharedVariables().CardBack)
+           << QString::number(o.SaveOptionsOnExitCheck->isChecked());
+    return values;
+}
+
+// Changes one of everything, as a user might before leaving with OK or Cancel.
+void changeEverything(frmOptions& options)
+{
+    selectTab(options, "Deck");
+    pressAt(options, QPoint(400, 150)); // "The 'O'"
+    options.PlayerComputer[1]->click();
+    options.Slider[1]->setValue(9);
+    options.PlayerName[2]->setText("  Bob  ");
+    options.SpinNoMatch[0]->stepUp();
+    options.SaveOptionsOnExitCheck->click();
+}
+
+} // namespace
+
+class TestOptionsDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void pressChoosesTheCellsDesign_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("chosen"); // empty: nothing chosen
+        QTest::addColumn<int>("code");
+        // clang-format off
+        QTest::newRow("first cell, top-left") << "Deck" << QPoint(0, 30) << int(Qt::LeftButton) << "Cross Hatch" << 53;
+        QTest::newRow("first cell, bottom-right") << "Deck" << QPoint(65, 118) << int(Qt::LeftButton) << "Cross Hatch" << 53;
+        QTest::newRow("second cell") << "Deck" << QPoint(66, 30) << int(Qt::LeftButton) << "Weave" << 54;
+        QTest::newRow("lower row") << "Deck" << QPoint(0, 119) << int(Qt::LeftButton) << "Four Fish" << 60;
+        QTest::newRow("last cell, top-left") << "Deck" << QPoint(396, 119) << int(Qt::LeftButton) << "The 'O'" << 68;
+        QTest::newRow("last cell, bottom-right") << "Deck" << QPoint(461, 207) << int(Qt::RightButton) << "The 'O'" << 68;
+        QTest::newRow("above the grid") << "Deck" << QPoint(10, 29) << int(Qt::LeftButton) << "" << 64;
+        QTest::newRow("below the grid") << "Deck" << QPoint(10, 208) << int(Qt::LeftButton) << "" << 64;
+        QTest::newRow("right of the grid") << "Deck" << QPoint(462, 100) << int(Qt::LeftButton) << "" << 64;
+        QTest::newRow("on the design's name") << "Deck" << QPoint(100, 225) << int(Qt::LeftButton) << "" << 64;
+        QTest::newRow("players page, below the frames") << "Players" << QPoint(10, 180) << int(Qt::LeftButton) << "Four Fish" << 60;
+        QTest::newRow("players page, above the frames") << "Players" << QPoint(10, 40) << int(Qt::LeftButton) << "Cross Hatch" << 53;
+        QTest::newRow("players page, on a frame") << "Players" << QPoint(40, 100) << int(Qt::LeftButton) << "" << 64;
+        // clang-format on
+    }
+    void pressChoosesTheCellsDesign()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QPoint, at);
+        QFETCH(int, button);
+        QFETCH(QString, chosen);
+        QFETCH(int, code);
+        TestTable test;
+        test.start();
+        frmOptions& options = test.options();
+        selectTab(options, tab);
+        options.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&options));
+        QCOMPARE(options.size(), QSize(465, 283));
+        pressAt(options, at, Qt::MouseButton(button));
+        QCOMPARE(options.lblBackOfCardName->text(), chosen.isEmpty() ? "Island" : chosen);
+        QCOMPARE(test.window.sharedVariables().CardBack, code);
+    }
+
+    void cancelPutsEverythingBack()
+    {
+        TestTable test;
+        test.start();
+        const QStringList before = everyOption(test);
+        test.options().show();
+        changeEverything(test.options());
+        QVERIFY(everyOption(test) != before);
+        test.options().CmdCancel->click();
+        QVERIFY(!test.options().isVisible());
+        QCOMPARE(everyOption(test), before);
+    }
+
+    void okKeepsEverythingAndTheTableShowsTheNewBack()
+    {
+        TestTable test;
+        test.start();
+        test.options().show();
+        changeEverything(test.options());
+        test.options().CmdOK->click();
+        test.window.activateWindow();
+        QTRY_VERIFY(test.window.isActiveWindow());
+        frmOptions& options = test.options();
+        QCOMPARE(options.PlayerName[2]->text(), "Bob");
+        QCOMPARE(test.window.sharedVariables().PlayerNames[1], "Chip");
+        QCOMPARE(test.window.sharedVariables().PlayerNames[2], "Bob");
+        QCOMPARE(options.delayCaption(2), "4");
+        QCOMPARE(test.window.sharedVariables().CardBack, 68);
+        const CommonVariables& shared = test.window.sharedVariables();
+        QTRY_COMPARE(slotPicture(test, 20), backPicture(68, QSize(shared.CardWidth, shared.CardHeight)));
+        QCOMPARE(options.savedOptions().backName, "The 'O'");
+    }
+
+    void keyboardAndTitleBarLeaveTheDialog_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("Enter is Ok") << "enter" << true;
+        QTest::newRow("Esc is Cancel") << "escape" << false;
+        QTest::newRow("closing the window is Cancel") << "close" << false;
+    }
+    void keyboardAndTitleBarLeaveTheDialog()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, kept);
+        TestTable test;
+        test.start();
+        frmOptions& options = test.options();
+        options.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&options));
+        options.PlayerName[1]->setText("Zed");
+        options.PlayerName[1]->setFocus();
+        if (how == "enter")
+            QTest::keyClick(options.PlayerName[1], Qt::Key_Return);
+        else if (how == "escape")
+            QTest::keyClick(options.PlayerName[1], Qt::Key_Escape);
+        else
+            options.close();
+        QVERIFY(!options.isVisible());
+        QCOMPARE(options.PlayerName[1]->text(), kept ? "Zed" : "Player One");
+        QCOMPARE(test.window.sharedVariables().PlayerNames[1], kept ? "Zed" : "Player One");
+    }
+
+    void kindEnablesTheRightControls()
+    {
+        TestTable test;
+        test.start();
+        frmOptions& options = test.options();
+        options.show();
+        options.PlayerComputer[2]->click();
+        QVERIFY(!options.PlayerName[2]->isEnabled());
+        QCOMPARE(options.PlayerName[2]->text(), "Player Two");
+        QVERIFY(
+            options.Slider[2]->isEnabled() && options.lblS1[2]->isEnabled() && options.lblS2[2]->isEnabled());
+        QVERIFY(!options.PlayerPerson[2]->isChecked());
+        options.PlayerPerson[2]->click();
+        QVERIFY(options.PlayerName[2]->isEnabled());
+        QVERIFY(!options.Slider[2]->isEnabled() && !options.lblS1[2]->isEnabled()
+            && !options.lblS2[2]->isEnabled());
+        QVERIFY(!options.PlayerComputer[2]->isChecked());
+    }
+
+    void maximisedWindowStaysMaximisedAfterCancel()
+    {
+        TestTable test;
+        test.start();
+        test.window.showMaximized();
+        QTRY_VERIFY(test.window.windowState() & Qt::WindowMaximized);
+        test.options().show();
+        test.options().PlayerComputer[1]->click();
+        test.options().CmdCancel->click();
+        QVERIFY(test.window.windowState() & Qt::WindowMaximized);
+        QVERIFY(test.options().PlayerPerson[1]->isChecked());
+    }
+
+    void deckPageReopensWithItsThumbnails()
+    {
+        TestTable test;
+        test.start();
+        frmOptions& options = test.options();
+        options.show();
+        selectTab(options, "Deck");
+        options.CmdOK->click();
+        options.show();
+        QVERIFY(options.lblBackOfCardName->isVisible());
+        QVERIFY(!options.Player1Frame->isVisible());
+        const CommonVariables& shared = test.window.sharedVariables();
+        const BackDesign& shell = options.cardBacks()[10];
+        QCOMPARE(QPoint(shell.ThumbLeft, shell.ThumbTop), QPoint(132, 119));
+        const QImage drawn
+            = options.surface().copy(shell.ThumbLeft, shell.ThumbTop, shared.CardWidth, shared.CardHeight);
+        QImage expected(drawn.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        QPainter painter(&expected);
+        cdtDrawExt(&painter, 0, 0, shared.CardWidth, shared.CardHeight, 62, 1, 65535);
+        painter.end();
+        QCOMPARE(drawn, expected);
+        selectTab(options, "Players");
+        QCOMPARE(
+            options.surface().pixelColor(shell.ThumbLeft + 5, shell.ThumbTop + 5), QColor(Qt::transparent));
+    }
+
+    void spinnersStepFromTheNumberShown_data()
+    {
+        QTest::addColumn<int>("spinner"); // 0: SpinMatch, 1 to 3: SpinNoMatch(0 to 2)
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("steps"); // up when positive
+        QTest::addColumn<QString>("result");
+        QTest::newRow("up") << 0 << "2" << 1 << "3";
+        QTest::newRow("down") << 1 << "3" << -1 << "2";
+        QTest::newRow("stops at 10") << 2 << "9" << 3 << "10";
+        QTest::newRow("stops at 0") << 0 << "1" << -3 << "0";
+        QTest::newRow("matches stop at 60") << 3 << "59" << 2 << "60";
+        QTest::newRow("matches go past 10") << 3 << "15" << 1 << "16";
+        QTest::newRow("text steps from 0") << 1 << "soon" << 1 << "1";
+        QTest::newRow("beyond the range comes back into it") << 0 << "99" << -1 << "9";
+        QTest::newRow("a fraction steps from its whole number") << 2 << "2.5" << 1 << "3";
+    }
+    void spinnersStepFromTheNumberShown()
+    {
+        QFETCH(int, spinner);
+        QFETCH(QString, shown);
+        QFETCH(int, steps);
+        TestTable test;
+        test.start();
+        frmOptions& options = test.options();
+        UpDownSpinner* spin = spinner == 0 ? options.SpinMatch : options.SpinNoMatch[spinner - 1];
+        const int delay = spinner + 1;
+        options.setDelayCaption(delay, shown);
+        for (int i = 0; i < std::abs(steps); ++i)
+            steps > 0 ? spin->stepUp() : spin->stepDown();
+        QTEST(options.delayCaption(delay), "result");
+    }
+
+    // Tab stops at the selected button of each player's pair, as option buttons do, and passes
+    // over disabled and hidden controls.
+    void tabWalksTheDesignedOrder_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QStringList>("walk");
+        QTest::newRow("Players") << "Players"
+                                 << QStringList { "CmdOK", "TabStrip1", "CmdCancel", "PlayerPerson1",
+                                        "PlayerName1", "PlayerComputer2", "Slider2", "CmdOK" };
+        QTest::newRow("Delay Times") << "Delay Times"
+                                     << QStringList { "CmdOK", "TabStrip1", "CmdCancel", "SpinMatch",
+                                            "SpinNoMatch0", "SpinNoMatch1", "SpinNoMatch2", "CmdOK" };
+        QTest::newRow("On Exit") << "On Exit"
+                                 << QStringList { "CmdOK", "TabStrip1", "CmdCancel", "SaveOptionsOnExitCheck",
+                                        "CmdOK" };
+    }
+    void tabWalksTheDesignedOrder()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QStringList, walk);
+        TestTable test;
+        test.start();
+        frmOptions& options = test.options();
+        options.PlayerComputer[2]->click();
+        selectTab(options, tab);
+        options.show();
+        QApplication::setActiveWindow(&options);
+        QVERIFY(QTest::qWaitForWindowActive(&options));
+        options.CmdOK->setFocus();
+        QStringList walked;
+        for (int i = 0; i < walk.size(); ++i) {
+            QWidget* focused = QApplication::focusWidget();
+            walked << (focused ? focused->objectName() : "none");
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+        QCOMPARE(walked, walk);
+    }
+
+    void timersGoOnBehindTheDialog()
+    {
+        TestTable test;
+        test.start();
+        test.options().PlayerComputer[1]->click();
+        test.options().PlayerComputer[2]->click();
+        test.window.timer2().start();
+        test.options().show();
+        QVERIFY(test.window.timer2().isActive());
+        const int deals = test.engine().dealCount();
+        test.options().setDelayCaption(4, "0");
+        QTRY_COMPARE(test.engine().dealCount(), deals + 1);
+    }
+};
+
+QTEST_MAIN(TestOptionsDialog)
+#include "tst_optionsdialog.moc"
