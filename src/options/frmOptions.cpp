@@ -91,6 +91,9 @@ frmOptions::frmOptions(
     setFont(sansSerif(8.25));
     QPalette lightGrey = palette();
     lightGrey.setColor(QPalette::Window, QColor(192, 192, 192));
+    // Disabled text in a mid grey that still reads on the light grey ground.
+    for (const auto role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
+        lightGrey.setColor(QPalette::Disabled, role, QColor(110, 110, 110));
     setPalette(lightGrey);
     setAutoFillBackground(true);
     createControls();
