@@ -1,6 +1,7 @@
 # The program's sources outside the card library.
 target_sources(twinflip_core PRIVATE
   shared/NumberText.cpp
+  shared/ProgramIcon.cpp
   shared/RandomSource.cpp
   shared/Rounding.cpp
   game/CardTable.cpp
@@ -14,6 +15,8 @@ target_sources(twinflip_core PRIVATE
   game/TableWidget.cpp
   game/TurnRules.cpp
   game/WaitSeconds.cpp
+  about/AboutTexts.cpp
+  about/frmAbout.cpp
   options/BackChooser.cpp
   options/BackDesignTable.cpp
   options/frmOptions.cpp

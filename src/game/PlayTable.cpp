@@ -1,5 +1,6 @@
 #include "game/PlayTable.h"
 
+#include "about/frmAbout.h"
 #include "cards/CardLibraryAccess.h"
 #include "game/GameEngine.h"
 #include "game/HelpWindow.h"
@@ -8,7 +9,9 @@
 #include "game/WaitSeconds.h"
 #include "options/frmOptions.h"
 #include "settings/ManageINIFile.h"
+#include "shared/ProgramIcon.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -63,6 +66,7 @@ PlayTable::PlayTable(const QString& programDirectory, RandomSource::SeedFunction
     , endProgram(endProcessNow)
 {
     setWindowTitle(QStringLiteral("Twinflip"));
+    QApplication::setWindowIcon(programIcon());
     tableWidget = new TableWidget(tableCanvas, this);
     setCentralWidget(tableWidget);
     createStatusBar();
@@ -129,6 +133,8 @@ void PlayTable::createMenus()
     QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     connect(addCommand(helpMenu, QStringLiteral("Help &Topics"), Qt::Key_F1), &QAction::triggered, this,
         &PlayTable::MenuHelpHelpTopics_Click);
+    connect(helpMenu->addAction(QStringLiteral("&About Twinflip")), &QAction::triggered, this,
+        &PlayTable::MenuHelpAbout_Click);
 }
 
 void PlayTable::MenuGameDeal_Click()
@@ -146,6 +152,11 @@ void PlayTable::MenuGameOptions_Click()
 {
     setTimer1(false);
     optionsDialog->exec();
+}
+
+void PlayTable::MenuHelpAbout_Click()
+{
+    aboutBox->showAbout();
 }
 
 void PlayTable::MenuHelpHelpTopics_Click()
@@ -207,6 +218,7 @@ void PlayTable::Form_Load()
     for (int panel = 1; panel <= 3; ++panel)
         centrePanelText(panel);
     optionsDialog->Form_Load();
+    aboutBox = new frmAbout(this);
     game->NewGame();
     show();
 }

@@ -15,6 +15,7 @@
 
 class GameEngine;
 class HelpWindow;
+class frmAbout;
 class QLabel;
 class TableWidget;
 class frmOptions;
@@ -37,6 +38,7 @@ public:
     void MenuGameOptions_Click();
     void MenuGameExit_Click();
     void MenuHelpHelpTopics_Click();
+    void MenuHelpAbout_Click();
 
     // The one way the program ends: puts back delays a pending deal zeroed, writes the settings
     // file (in full when the options are to be remembered, else only the window's placement),
@@ -47,6 +49,7 @@ public:
 
     GameEngine& engine() { return *game; }
     frmOptions& options() { return *optionsDialog; }
+    frmAbout* about() const { return aboutBox; }
     CommonVariables& sharedVariables() { return shared; }
     TableCanvas& canvas() { return tableCanvas; }
     TableWidget* table() const { return tableWidget; }
@@ -105,6 +108,7 @@ private:
     std::unique_ptr<GameEngine> game;
     QString programDirectory;
     HelpWindow* helpWindow = nullptr;
+    frmAbout* aboutBox = nullptr;
     std::function<void()> endProgram;
     bool allDone = false;
     // An outer size set before the window manager framed the window, applied once the frame is known.

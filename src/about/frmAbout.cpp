@@ -1,0 +1,111 @@
+#include "about/frmAbout.h"
+
+#include "about/AboutTexts.h"
+#include "shared/ProgramIcon.h"
+#include "shared/Twips.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+
+template <typename Control> Control* placed(Control* control, int left, int top, int width, int height)
+{
+    control->setGeometry(rectFromTwips(left, top, width, height));
+    return control;
+}
+
+QFont sansSerif(qreal points)
+{
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    return font;
+}
+
+QTextEdit* plainTextBox(QWidget* parent)
+{
+    auto* box = new QTextEdit(parent);
+    box->setReadOnly(true);
+    box->setAcceptRichText(false);
+    box->setFont(sansSerif(8.5));
+    return box;
+}
+
+// Replaces the text only when it differs, so coming back to the box keeps where the reader was.
+void setPlainTextKeepingPlace(QTextEdit* box, const QString& text)
+{
+    if (box->toPlainText() != text)
+        box->setPlainText(text);
+}
+
+} // namespace
+
+frmAbout::frmAbout(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral(" "));
+    setFixedSize(rectFromTwips(0, 0, 6450, 5520).size());
+    setFont(sansSerif(8.25));
+    createControls();
+    connect(CmdOK, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void frmAbout::createControls()
+{
+    picIcon = placed(new QLabel(this), 210, 240, 540, 540);
+    picIcon->setPixmap(programIcon().pixmap(32, 32));
+    picIcon->resize(32, 32);
+    lblTitle = placed(new QLabel(this), 975, 375, 4470, 300);
+    QPalette black = lblTitle->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    lblTitle->setPalette(black);
+    placed(new QLabel(QStringLiteral("Careware:"), this), 210, 945, 6015, 225);
+    CarewareTextBox = placed(plainTextBox(this), 225, 1215, 6017, 1290);
+    placed(new QLabel(QStringLiteral("Licence:"), this), 210, 2670, 6015, 225);
+    LicenceTextBox = placed(plainTextBox(this), 210, 2955, 6017, 1620);
+    CmdOK = placed(new QPushButton(QStringLiteral("OK"), this), 4800, 4995, 1260, 345);
+    CmdOK->setDefault(true);
+}
+
+void frmAbout::showAbout()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmAbout::Form_Activate()
+{
+    setWindowTitle(AboutTexts::title() + QStringLiteral(" - About"));
+    lblTitle->setText(AboutTexts::titleLine());
+    setPlainTextKeepingPlace(CarewareTextBox, AboutTexts::carewareNote());
+    setPlainTextKeepingPlace(LicenceTextBox, AboutTexts::licenceText());
+}
+
+void frmAbout::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    Form_Activate();
+}
+
+void frmAbout::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Form_Activate();
+}
+
+// The two grey rules: under the title and above the OK button.
+void frmAbout::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawLine(QPoint(pixelsFromTwips(225), pixelsFromTwips(840)),
+        QPoint(pixelsFromTwips(6225), pixelsFromTwips(840)));
+    painter.drawLine(QPoint(pixelsFromTwips(255), pixelsFromTwips(4785)),
+        QPoint(pixelsFromTwips(6210), pixelsFromTwips(4785)));
+}
