@@ -1,0 +1,267 @@
+#include "SettingsFileCheck.h"
+
+#include "support/FakePlacement.h"
+
+#include "options/frmOptions.h"
+#include "settings/ManageINIFile.h"
+#include "shared/CommonVariables.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <optional>
+
+namespace {
+
+constexpr int LineCount = ManageINIFile::LineCount;
+constexpr int FirstPlacementLine = 20;
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// The options store as start-up leaves it after loading the settings file at `path`.
+struct Loaded {
+    CommonVariables shared;
+    FakePlacement placement;
+    frmOptions options;
+    QString path;
+
+    explicit Loaded(const QString& path)
+        : options(shared, placement, path, nullptr)
+        , path(path)
+    {
+        options.Form_Load();
+    }
+
+    // Everything the load decides: the 23 lines a full write would hold, and what the game takes
+    // from them (display names and back design).
+    QStringList state() const
+    {
+        QStringList lines = ManageINIFile(const_cast<frmOptions&>(options), const_cast<FakePlacement&>(placement),
+            QString())
+                                .currentLines();
+        lines << shared.PlayerNames[1] << shared.PlayerNames[2] << QString::number(shared.CardBack);
+        return lines;
+    }
+
+    QByteArray canonicalFile() const
+    {
+        QByteArray bytes;
+        for (const QString& line :
+            ManageINIFile(const_cast<frmOptions&>(options), const_cast<FakePlacement&>(placement), QString())
+                .currentLines())
+            bytes += line.toUtf8() + "\r\n";
+        return bytes;
+    }
+
+    void process(const QString& command) { ManageINIFile(options, placement, path).ProcessINIFile(command); }
+};
+
+// The first `count` lines of any bytes, each without its end. CR LF, a lone CR and a lone LF each end
+// a line; text after the last end is a line too. Written apart from the program's own splitter, so
+// the two check each other.
+QList<QByteArray> firstLines(const QByteArray& data, int count)
+{
+    QList<QByteArray> lines;
+    QByteArray current;
+    bool open = false;
+    for (qsizetype i = 0; i < data.size() && lines.size() < count; ++i) {
+        if (data[i] == '\n' || data[i] == '\r') {
+            lines.append(current);
+            current.clear();
+            open = false;
+            if (data[i] == '\r' && data.mid(i + 1, 1) == "\n")
+                ++i;
+        } else {
+            current.append(data[i]);
+            open = true;
+        }
+    }
+    if (open && lines.size() < count)
+        lines.append(current);
+    return lines;
+}
+
+// The lines of a file as the program writes it, or nothing when it is not exactly 23 lines each
+// ending in CR LF with no other CR or LF in them.
+std::optional<QList<QByteArray>> writtenLines(const QByteArray& bytes)
+{
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        const qsizetype end = bytes.indexOf("\r\n", start);
+        if (end < 0)
+            return std::nullopt;
+        const QByteArray line = bytes.mid(start, end - start);
+        if (line.contains('\r') || line.contains('\n'))
+            return std::nullopt;
+        lines.append(line);
+        start = end + 2;
+    }
+    if (lines.size() != LineCount)
+        return std::nullopt;
+    return lines;
+}
+
+// "Height = 6915": the line's key, then a number with no exponent, blanks or superfluous zeros.
+bool isPlacementLine(int line, const QByteArray& bytes)
+{
+    static const QRegularExpression plainDecimal(QStringLiteral("^(0|-?(0|[1-9][0-9]*)(\\.[0-9]*[1-9])?)$"));
+    const QByteArray key = ManageINIFile::KeyTexts[line - 1].toUtf8();
+    return bytes.startsWith(key) && bytes.mid(key.size()) != "-0"
+        && plainDecimal.match(QString::fromLatin1(bytes.mid(key.size()))).hasMatch();
+}
+
+// The start of some bytes, with anything but printable ASCII as %XX.
+QString excerpt(const QByteArray& bytes)
+{
+    constexpr int Shown = 60;
+    const QByteArray shown = bytes.left(Shown).toPercentEncoding(" =[]");
+    return QString::fromLatin1(shown) + (bytes.size() > Shown ? QStringLiteral("...") : QString());
+}
+
+// The start of a text, with anything but printable ASCII as <U+XXXX> (a lone surrogate shows too).
+QString excerpt(const QString& text)
+{
+    constexpr int Shown = 40;
+    QString shown;
+    for (const QChar c : text.left(Shown))
+        shown += c.unicode() >= 0x20 && c.unicode() < 0x7F ? QString(c)
+                                                           : QStringLiteral("<U+%1>").arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0'));
+    return shown + (text.size() > Shown ? QStringLiteral("...") : QString());
+}
+
+// The differences between two loaded states, item by item, each shown from a little before the
+// first character that differs.
+QString stateDifference(const QStringList& expected, const QStringList& actual)
+{
+    QStringList differences;
+    for (qsizetype i = 0; i < std::max(expected.size(), actual.size()); ++i) {
+        const QString a = expected.value(i), b = actual.value(i);
+        if (a == b)
+            continue;
+        qsizetype at = 0;
+        while (at < a.size() && at < b.size() && a[at] == b[at])
+            ++at;
+        const qsizetype from = std::max<qsizetype>(0, at - 8);
+        differences << QStringLiteral("item %1 from character %2: %3 -> %4")
+                           .arg(i + 1)
+                           .arg(from)
+                           .arg(excerpt(a.mid(from)), excerpt(b.mid(from)));
+    }
+    return differences.join(QStringLiteral("; "));
+}
+
+// The options that loading no file at all gives.
+const QStringList& defaultState(const QString& directory)
+{
+    static const QStringList state = [&] {
+        const QString path = QDir(directory).filePath(QStringLiteral("no-such-file.ini"));
+        QFile::remove(path);
+        const QStringList loaded = Loaded(path).state();
+        QFile::remove(path);
+        return loaded;
+    }();
+    return state;
+}
+
+} // namespace
+
+QStringList SettingsFileCheck::violations(const QByteArray& file, const QString& directory)
+{
+    QStringList failed;
+    const QStringList defaults = defaultState(directory);
+    const QString path = QDir(directory).filePath(QStringLiteral("Twinflip.ini"));
+    if (!writeAll(path, file))
+        return { QStringLiteral("cannot put the input in place at %1").arg(path) };
+
+    // 1. The load at start-up.
+    QStringList loadedState;
+    QByteArray loadedFile;
+    {
+        Loaded first(path);
+        loadedState = first.state();
+        loadedFile = readAll(path);
+        const bool rewritten = loadedFile != file;
+        if (rewritten && loadedFile != first.canonicalFile())
+            failed << QStringLiteral("the load rewrote the file with something other than the loaded options: %1")
+                          .arg(excerpt(loadedFile));
+        if (firstLines(file, LineCount).size() < LineCount) {
+            if (!rewritten && file != first.canonicalFile())
+                failed << QStringLiteral("a file of fewer than 23 lines was not rewritten");
+            if (loadedState != defaults)
+                failed << QStringLiteral("a file of fewer than 23 lines changed options: %1")
+                              .arg(stateDifference(defaults, loadedState));
+        }
+
+        // 2. An exit with "Save Options on Exit" unticked.
+        first.process(QStringLiteral("Write Position Only"));
+    }
+    const QByteArray positionFile = readAll(path);
+    if (const auto lines = writtenLines(positionFile)) {
+        const QList<QByteArray> kept = firstLines(loadedFile, FirstPlacementLine - 1);
+        if (lines->mid(0, FirstPlacementLine - 1) != kept)
+            failed << QStringLiteral("\"Write Position Only\" changed lines 1 to 19");
+        for (int line = FirstPlacementLine; line <= LineCount; ++line) {
+            if (!isPlacementLine(line, lines->at(line - 1)))
+                failed << QStringLiteral("\"Write Position Only\" wrote line %1 as %2")
+                              .arg(line)
+                              .arg(excerpt(lines->at(line - 1)));
+            else if (QString::fromUtf8(lines->at(line - 1)) != loadedState[line - 1])
+                failed << QStringLiteral("\"Write Position Only\" wrote a placement that was not loaded: %1")
+                              .arg(excerpt(lines->at(line - 1)));
+        }
+    } else {
+        failed << QStringLiteral("\"Write Position Only\" left a file that is not 23 CR LF lines: %1")
+                      .arg(excerpt(positionFile));
+    }
+
+    // 3. The next start-up after it, then an exit with "Save Options on Exit" ticked.
+    {
+        Loaded second(path);
+        if (readAll(path) != positionFile)
+            failed << QStringLiteral("the file written by \"Write Position Only\" was rewritten by the next load");
+        if (second.state() != loadedState)
+            failed << QStringLiteral("the file written by \"Write Position Only\" loads other options: %1")
+                          .arg(stateDifference(loadedState, second.state()));
+        second.process(QStringLiteral("Write Everything"));
+    }
+    const QByteArray everythingFile = readAll(path);
+    if (const auto lines = writtenLines(everythingFile)) {
+        for (int line = 1; line <= LineCount; ++line) {
+            const QString key = ManageINIFile::KeyTexts[line - 1];
+            const QByteArray& text = lines->at(line - 1);
+            const bool keyOnly = key == QLatin1String(" ") || line == 1;
+            if (keyOnly ? text != key.toUtf8() : !text.startsWith(key.toUtf8()))
+                failed << QStringLiteral("\"Write Everything\" wrote line %1 as %2").arg(line).arg(excerpt(text));
+            else if (line >= FirstPlacementLine && !isPlacementLine(line, text))
+                failed << QStringLiteral("\"Write Everything\" wrote line %1 as %2").arg(line).arg(excerpt(text));
+        }
+    } else {
+        failed << QStringLiteral("\"Write Everything\" left a file that is not 23 CR LF lines: %1")
+                      .arg(excerpt(everythingFile));
+    }
+
+    // 4. The start-up after that, and the same exit once more.
+    {
+        Loaded third(path);
+        if (readAll(path) != everythingFile)
+            failed << QStringLiteral("the file written by \"Write Everything\" was rewritten by the next load");
+        if (third.state() != loadedState)
+            failed << QStringLiteral("the file written by \"Write Everything\" loads other options: %1")
+                          .arg(stateDifference(loadedState, third.state()));
+        third.process(QStringLiteral("Write Everything"));
+    }
+    if (readAll(path) != everythingFile)
+        failed << QStringLiteral("a second \"Write Everything\" of the same options wrote other bytes");
+    return failed;
+}
