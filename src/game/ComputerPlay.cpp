@@ -6,8 +6,11 @@
 #include "shared/CommonVariables.h"
 #include "shared/RandomSource.h"
 
+#include <algorithm>
+
 void GameEngine::ComputerPlay()
 {
+    mostSelectionsAtOnce = std::max(mostSelectionsAtOnce, ++selectionsRunning);
     game.ComputerBusy = true;
     const int dealAtStart = deals;
     chooseComputerCards(singleFaceUpCard());
@@ -21,6 +24,7 @@ void GameEngine::ComputerPlay()
     }
     const bool pending = game.NewGamePending;
     game.ComputerBusy = false;
+    --selectionsRunning;
     if (pending)
         NewGame();
 }

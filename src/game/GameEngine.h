@@ -54,6 +54,9 @@ public:
 
     // How many deals have been made; a computer selection outlived by a deal is abandoned.
     int dealCount() const { return deals; }
+    // The most computer selections that were ever in progress at one time: one, unless a
+    // selection started inside another.
+    int selectionsAtOnceMost() const { return mostSelectionsAtOnce; }
 
 private:
     bool isComputer(int player) const;
@@ -73,4 +76,6 @@ private:
     bool timer1Running = false;
     bool timer2Running = false;
     int deals = 0;
+    int selectionsRunning = 0;
+    int mostSelectionsAtOnce = 0;
 };

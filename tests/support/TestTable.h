@@ -16,7 +16,11 @@ struct TestTable {
     PlayTable window;
 
     explicit TestTable(std::uint64_t seed = 1)
-        : window(dir.path(), [seed] { return seed; })
+        : TestTable(RandomSource::SeedFunction([seed] { return seed; }))
+    {
+    }
+    explicit TestTable(RandomSource::SeedFunction seeds)
+        : window(dir.path(), std::move(seeds))
     {
         window.setProgramEnd([this] { ++programEnds; });
     }
