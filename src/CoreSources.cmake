@@ -11,7 +11,10 @@ target_sources(twinflip_core PRIVATE
   game/HelpWindow.cpp
   game/PlayTable.cpp
   game/SignalRelay.cpp
+  game/SlotDescription.cpp
+  game/TableAccessibility.cpp
   game/TableCanvas.cpp
+  game/TableCursor.cpp
   game/TableWidget.cpp
   game/TurnRules.cpp
   game/WaitSeconds.cpp
@@ -19,6 +22,7 @@ target_sources(twinflip_core PRIVATE
   about/frmAbout.cpp
   options/BackChooser.cpp
   options/BackDesignTable.cpp
+  options/BackGridKeys.cpp
   options/frmOptions.cpp
   options/OptionsDialogCommands.cpp
   options/OptionsLoad.cpp

@@ -67,15 +67,15 @@ PlayTable::PlayTable(const QString& programDirectory, RandomSource::SeedFunction
 {
     setWindowTitle(QStringLiteral("Twinflip"));
     QApplication::setWindowIcon(programIcon());
-    tableWidget = new TableWidget(tableCanvas, this);
+    const QString settingsPath = QDir(programDirectory).filePath(QStringLiteral("Twinflip.ini"));
+    optionsDialog = new frmOptions(shared, *this, settingsPath, this);
+    game = std::make_unique<GameEngine>(shared, tableCanvas, random, *optionsDialog, *this);
+    tableWidget = new TableWidget(tableCanvas, game->table(), this);
     setCentralWidget(tableWidget);
     createStatusBar();
     createWinnersBox();
     Timer1.setInterval(500);
     Timer2.setInterval(100);
-    const QString settingsPath = QDir(programDirectory).filePath(QStringLiteral("Twinflip.ini"));
-    optionsDialog = new frmOptions(shared, *this, settingsPath, this);
-    game = std::make_unique<GameEngine>(shared, tableCanvas, random, *optionsDialog, *this);
     createMenus();
     setDesignPlacement();
     connect(&Timer1, &QTimer::timeout, this, [this] { game->onTimer1Tick(); });

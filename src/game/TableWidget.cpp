@@ -1,17 +1,44 @@
 #include "game/TableWidget.h"
 
+#include "game/CardTable.h"
+#include "game/TableAccessibility.h"
 #include "game/TableCanvas.h"
+#include "game/TableCursor.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-TableWidget::TableWidget(TableCanvas& canvas, QWidget* parent)
+TableWidget::TableWidget(TableCanvas& canvas, const CardTable& table, QWidget* parent)
     : QWidget(parent)
     , canvas(canvas)
+    , cards(table)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    canvas.changed = [this](const QRect& area) { repaint(area); };
+    setAccessibleName(QStringLiteral("Table"));
+    installTableAccessibility();
+    canvas.changed = [this](const QRect& area) { canvasChanged(area); };
+}
+
+QRect TableWidget::slotRect(int slot) const
+{
+    const CardSlot& s = cards[slot];
+    return QRect(QPoint(s.SlotLeft, s.SlotTop), QPoint(s.SlotRight, s.SlotBottom));
+}
+
+// What the game drew goes on screen at once. A marked card that has left the table hands the
+// mark on to its nearest neighbour.
+void TableWidget::canvasChanged(const QRect& area)
+{
+    if (marked && !cards.isPresent(marked))
+        setMark(TableCursor::nearestPresent(cards, marked));
+    repaint(area);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void TableWidget::paintEvent(QPaintEvent* event)
@@ -23,6 +50,22 @@ void TableWidget::paintEvent(QPaintEvent* event)
         QMetaObject::invokeMethod(this, &TableWidget::resized, Qt::QueuedConnection);
     }
     painter.drawImage(QPoint(0, 0), canvas.picture());
+    if (marked)
+        paintMark(painter);
+}
+
+// A thick yellow frame between two black ones, inside the slot: it stands out by its shape and
+// its light-dark edges on every back design, on faces and on the green.
+void TableWidget::paintMark(QPainter& painter) const
+{
+    const QRectF area = QRectF(slotRect(marked)).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal width = std::clamp(area.width() / 14.0, 2.0, 6.0);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, width + 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(area.adjusted(width / 2 + 1, width / 2 + 1, -width / 2 - 1, -width / 2 - 1));
+    painter.setPen(QPen(QColor(255, 214, 0), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(area.adjusted(width / 2 + 1, width / 2 + 1, -width / 2 - 1, -width / 2 - 1));
 }
 
 void TableWidget::resizeEvent(QResizeEvent*)
@@ -32,7 +75,68 @@ void TableWidget::resizeEvent(QResizeEvent*)
 
 void TableWidget::mousePressEvent(QMouseEvent* event)
 {
+    setMark(0);
     emit pressed(event->button(), event->modifiers(), event->position());
+}
+
+void TableWidget::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        moveMark(event->key());
+        return;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (marked)
+            emit pressed(Qt::LeftButton, event->modifiers(), QRectF(slotRect(marked)).center());
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void TableWidget::moveMark(int key)
+{
+    using TableCursor::Move;
+    if (!marked && key != Qt::Key_End) {
+        setMark(TableCursor::move(cards, 1, Move::First));
+        return;
+    }
+    const Move direction = key == Qt::Key_Left ? Move::Left
+        : key == Qt::Key_Right                 ? Move::Right
+        : key == Qt::Key_Up                    ? Move::Up
+        : key == Qt::Key_Down                  ? Move::Down
+        : key == Qt::Key_Home                  ? Move::First
+                                               : Move::Last;
+    setMark(TableCursor::move(cards, marked ? marked : 1, direction));
+}
+
+void TableWidget::setMark(int slot)
+{
+    if (slot == marked)
+        return;
+    if (marked)
+        update(slotRect(marked));
+    marked = slot;
+    if (marked) {
+        update(slotRect(marked));
+        announceMark();
+    }
+}
+
+void TableWidget::announceMark() const
+{
+    if (!QAccessible::isActive() || !hasFocus())
+        return;
+    QAccessibleEvent focus(const_cast<TableWidget*>(this), QAccessible::Focus);
+    focus.setChild(presentSlotIndex(cards, marked));
+    QAccessible::updateAccessibility(&focus);
 }
 
 void TableWidget::focusInEvent(QFocusEvent* event)

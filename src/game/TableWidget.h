@@ -2,14 +2,21 @@
 
 #include <QWidget>
 
+class CardTable;
 class TableCanvas;
 
 // The green table on screen. It shows the canvas the game draws into and passes the window's
-// events on; it holds no state of the game.
+// events on; it holds no state of the game. For play without a mouse it keeps a mark on one slot:
+// the arrow keys, Home and End move it, Space and Enter press the marked card.
 class TableWidget : public QWidget {
     Q_OBJECT
 public:
-    TableWidget(TableCanvas& canvas, QWidget* parent);
+    TableWidget(TableCanvas& canvas, const CardTable& table, QWidget* parent);
+
+    const CardTable& table() const { return cards; }
+    // The marked slot, or 0 while the mark is hidden.
+    int markedSlot() const { return marked; }
+    QRect slotRect(int slot) const;
 
 signals:
     // The drawing area changed size or screen: the canvas must be drawn anew.
@@ -21,8 +28,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    void canvasChanged(const QRect& area);
+    void moveMark(int key);
+    void setMark(int slot);
+    void paintMark(QPainter& painter) const;
+    void announceMark() const;
+
     TableCanvas& canvas;
+    const CardTable& cards;
+    int marked = 0;
 };

@@ -1,6 +1,7 @@
 #include "options/frmOptions.h"
 
 #include "cards/CardLibraryAccess.h"
+#include "options/BackGridKeys.h"
 #include "shared/CommonVariables.h"
 #include "shared/Rounding.h"
 
@@ -29,6 +30,7 @@ void frmOptions::layOutThumbnails()
             cell.ThumbTop = std::int16_t(M + H * g);
             cell.ThumbBottom = std::int16_t(M + H * (g + 1) - 1);
         }
+    backGridKeys->coverCells();
 }
 
 // Each design at the size of the cards on the table, from its cell's top-left corner: smaller
@@ -46,12 +48,15 @@ void frmOptions::Form_MouseDown(int /*Button*/, int /*Shift*/, float X, float Y)
 {
     for (int row = 1; row <= CardBacks::Count; ++row) {
         const BackDesign& cell = backs[row];
-        if (cell.ThumbLeft <= X && X <= cell.ThumbRight && cell.ThumbTop <= Y && Y <= cell.ThumbBottom) {
-            lblBackOfCardName->setText(cell.BackName);
-            shared.CardBack = cell.BackCode;
-            return;
-        }
+        if (cell.ThumbLeft <= X && X <= cell.ThumbRight && cell.ThumbTop <= Y && Y <= cell.ThumbBottom)
+            return chooseBack(row);
     }
+}
+
+void frmOptions::chooseBack(int row)
+{
+    lblBackOfCardName->setText(backs[row].BackName);
+    shared.CardBack = backs[row].BackCode;
 }
 
 // Only presses on the dialog's bare surface choose; a press on a visible control is the control's.

@@ -1,6 +1,9 @@
 #include "options/frmOptions.h"
 
+#include "options/BackGridKeys.h"
+
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QTabBar>
@@ -27,6 +30,7 @@ void frmOptions::TabStrip1_Click()
     Player1Frame->hide();
     Player2Frame->hide();
     lblBackOfCardName->hide();
+    backGridKeys->hide();
     FlipTimeFrame->hide();
     OnExitFrame->hide();
     clearSurface();
@@ -36,12 +40,24 @@ void frmOptions::TabStrip1_Click()
         Player2Frame->show();
     } else if (caption == QLatin1String("Deck")) {
         lblBackOfCardName->show();
+        backGridKeys->show();
         DrawCardBacks();
     } else if (caption == QLatin1String("Delay Times")) {
         FlipTimeFrame->show();
     } else if (caption == QLatin1String("On Exit")) {
         OnExitFrame->show();
     }
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab turn the pages, as in other tabbed dialogs.
+void frmOptions::keyPressEvent(QKeyEvent* event)
+{
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    const bool backwards = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+    if (!control || (event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab))
+        return QDialog::keyPressEvent(event);
+    const int pages = TabStrip1->count();
+    TabStrip1->setCurrentIndex((TabStrip1->currentIndex() + (backwards ? pages - 1 : 1)) % pages);
 }
 
 void frmOptions::CmdOK_Click()

@@ -1,5 +1,6 @@
 #include "options/frmOptions.h"
 
+#include "options/BackGridKeys.h"
 #include "options/UpDownSpinner.h"
 #include "shared/Twips.h"
 
@@ -142,9 +143,9 @@ bool frmOptions::eventFilter(QObject* watched, QEvent* event)
 
 void frmOptions::setFocusOrder()
 {
-    const QList<QWidget*> order { CmdOK, TabStrip1, CmdCancel, PlayerComputer[1], PlayerPerson[1],
-        PlayerName[1], Slider[1], PlayerName[2], PlayerPerson[2], PlayerComputer[2], Slider[2], SpinMatch,
-        SpinNoMatch[0], SpinNoMatch[1], SaveOptionsOnExitCheck, SpinNoMatch[2] };
+    const QList<QWidget*> order { CmdOK, TabStrip1, CmdCancel, backGridKeys, PlayerComputer[1],
+        PlayerPerson[1], PlayerName[1], Slider[1], PlayerName[2], PlayerPerson[2], PlayerComputer[2],
+        Slider[2], SpinMatch, SpinNoMatch[0], SpinNoMatch[1], SaveOptionsOnExitCheck, SpinNoMatch[2] };
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     for (int i = 1; i <= 2; ++i) {
@@ -167,6 +168,7 @@ void frmOptions::createControls()
     QFont bold = sansSerif(8.25);
     bold.setBold(true);
     lblBackOfCardName->setFont(bold);
+    backGridKeys = new BackGridKeys(*this);
     Player1Frame = placed(new QGroupBox(QStringLiteral("Player One"), this), 225, 840, 3165, 1560);
     Player2Frame = placed(new QGroupBox(QStringLiteral("Player Two"), this), 3555, 840, 3165, 1560);
     createPlayerFrame(1, Player1Frame);

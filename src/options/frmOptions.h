@@ -18,6 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class QTabBar;
+class BackGridKeys;
 class UpDownSpinner;
 class WindowPlacement;
 struct CommonVariables;
@@ -65,6 +66,9 @@ public:
     void layOutThumbnails();
     void DrawCardBacks();
     void Form_MouseDown(int Button, int Shift, float X, float Y);
+    // Chooses the design of a row of the table of back designs: its name in the label, its code in
+    // CardBack.
+    void chooseBack(int row);
     // What is drawn on the dialog's surface, under its controls.
     const QImage& surface() const { return drawing; }
 
@@ -102,6 +106,7 @@ public:
     QGroupBox* OnExitFrame = nullptr;
     UpDownSpinner* SpinMatch = nullptr;
     std::array<UpDownSpinner*, 3> SpinNoMatch {}; // numbered from 0, as designed
+    BackGridKeys* backGridKeys = nullptr;
 
     // Esc and the title bar's close button act as Cancel.
     void reject() override;
@@ -109,6 +114,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 

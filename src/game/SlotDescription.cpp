@@ -1,0 +1,38 @@
+#include "game/SlotDescription.h"
+
+#include "game/CardTable.h"
+#include "game/TableCursor.h"
+
+namespace {
+
+const char* const Ranks[] = { "Ace", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten",
+    "Jack", "Queen", "King" };
+const char* const Suits[] = { "Clubs", "Diamonds", "Hearts", "Spades" };
+
+// The position of the slot among the cards of its row, counted from 1 at the left.
+int placeInRow(int slot)
+{
+    const TableCursor::Cell cell = TableCursor::cellOf(slot);
+    int place = 0;
+    for (int column = 0; column <= cell.column; ++column)
+        place += CardTable::isUsedCell(cell.row, column) ? 1 : 0;
+    return place;
+}
+
+} // namespace
+
+QString cardName(int card)
+{
+    return QStringLiteral("%1 of %2").arg(QLatin1String(Ranks[card / 4]), QLatin1String(Suits[card % 4]));
+}
+
+QString describeSlot(const CardTable& table, int slot)
+{
+    const CardSlot& s = table[slot];
+    const QString shows
+        = s.DrawMode == CardTable::FaceUp ? cardName(s.CardFace) : QStringLiteral("face down");
+    return QStringLiteral("Row %1, card %2, %3")
+        .arg(TableCursor::cellOf(slot).row + 1)
+        .arg(placeInRow(slot))
+        .arg(shows);
+}

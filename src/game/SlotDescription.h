@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+class CardTable;
+
+// What a slot is called for a listener: where it lies and what it shows, such as
+// "Row 2, card 5, face down" or "Row 1, card 3, Queen of Hearts".
+QString describeSlot(const CardTable& table, int slot);
+
+// A card's name, such as "Ace of Spades", for card 0 to 51.
+QString cardName(int card);

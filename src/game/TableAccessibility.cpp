@@ -1,0 +1,152 @@
+#include "game/TableAccessibility.h"
+
+#include "game/CardTable.h"
+#include "game/SlotDescription.h"
+#include "game/TableWidget.h"
+
+#include <QAccessibleWidget>
+#include <array>
+
+namespace {
+
+// The slot whose index among the present slots is `index`, or 0.
+int presentSlotAt(const CardTable& table, int index)
+{
+    for (int slot = 1; slot <= CardTable::SlotCount; ++slot)
+        if (table.isPresent(slot) && index-- == 0)
+            return slot;
+    return 0;
+}
+
+// One slot of the table. It holds no state of its own: everything is read from the table.
+class SlotAccessible : public QAccessibleInterface {
+public:
+    SlotAccessible(TableWidget* widget, int slot)
+        : widget(widget)
+        , slot(slot)
+    {
+    }
+
+    bool isValid() const override { return widget && widget->table().isPresent(slot); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return widget->window()->windowHandle(); }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(widget); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    void setText(QAccessible::Text, const QString&) override { }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? describeSlot(widget->table(), slot) : QString();
+    }
+
+    QRect rect() const override
+    {
+        const QRect area = widget->slotRect(slot);
+        return QRect(widget->mapToGlobal(area.topLeft()), area.size());
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.focusable = true;
+        state.selectable = true;
+        state.focused = widget->hasFocus() && widget->markedSlot() == slot;
+        state.selected = widget->markedSlot() == slot;
+        return state;
+    }
+
+private:
+    QPointer<TableWidget> widget;
+    int slot;
+};
+
+// The table itself: a list of its present slots.
+class TableAccessible : public QAccessibleWidget {
+public:
+    explicit TableAccessible(TableWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::List, QStringLiteral("Table"))
+    {
+        for (int slot = 1; slot <= CardTable::SlotCount; ++slot)
+            slotIds[slot] = QAccessible::registerAccessibleInterface(new SlotAccessible(widget, slot));
+    }
+    ~TableAccessible() override
+    {
+        for (int slot = 1; slot <= CardTable::SlotCount; ++slot)
+            QAccessible::deleteAccessibleInterface(slotIds[slot]);
+    }
+
+    int childCount() const override
+    {
+        int present = 0;
+        for (int slot = 1; slot <= CardTable::SlotCount; ++slot)
+            present += table().isPresent(slot) ? 1 : 0;
+        return present;
+    }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const int slot = presentSlotAt(table(), index);
+        return slot ? QAccessible::accessibleInterface(slotIds[slot]) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (int slot = 1; slot <= CardTable::SlotCount; ++slot)
+            if (QAccessible::accessibleInterface(slotIds[slot]) == child)
+                return presentSlotIndex(table(), slot);
+        return -1;
+    }
+
+    QAccessibleInterface* focusChild() const override
+    {
+        const int marked = tableWidget()->markedSlot();
+        return marked && tableWidget()->hasFocus() ? child(presentSlotIndex(table(), marked)) : nullptr;
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QPoint at = tableWidget()->mapFromGlobal(QPoint(x, y));
+        std::int16_t slot = 0;
+        bool found = false;
+        table().LocateCard(float(at.x()), float(at.y()), slot, found);
+        return found ? child(presentSlotIndex(table(), slot)) : nullptr;
+    }
+
+private:
+    TableWidget* tableWidget() const { return static_cast<TableWidget*>(widget()); }
+    const CardTable& table() const { return tableWidget()->table(); }
+
+    std::array<QAccessible::Id, CardTable::SlotCount + 1> slotIds {};
+};
+
+QAccessibleInterface* tableFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TableWidget") && object && object->isWidgetType())
+        return new TableAccessible(static_cast<TableWidget*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void installTableAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(tableFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+int presentSlotIndex(const CardTable& table, int slot)
+{
+    if (slot < 1 || slot > CardTable::SlotCount || !table.isPresent(slot))
+        return -1;
+    int index = 0;
+    for (int other = 1; other < slot; ++other)
+        index += table.isPresent(other) ? 1 : 0;
+    return index;
+}

@@ -1,0 +1,95 @@
+#include "options/BackGridKeys.h"
+
+#include "options/frmOptions.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+
+constexpr int GridColumns = 7;
+
+} // namespace
+
+BackGridKeys::BackGridKeys(frmOptions& dialog)
+    : QWidget(&dialog)
+    , dialog(dialog)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAccessibleName(QStringLiteral("Card back designs"));
+    setAccessibleDescription(QStringLiteral("Use the arrow keys to choose a design"));
+    hide();
+}
+
+void BackGridKeys::coverCells()
+{
+    const CardBacks& backs = dialog.cardBacks();
+    setGeometry(QRect(QPoint(backs[1].ThumbLeft, backs[1].ThumbTop),
+        QPoint(backs[CardBacks::Count].ThumbRight, backs[CardBacks::Count].ThumbBottom)));
+}
+
+int BackGridKeys::chosenRow() const
+{
+    const CardBacks& backs = dialog.cardBacks();
+    for (int row = 1; row <= CardBacks::Count; ++row)
+        if (backs[row].BackName == dialog.lblBackOfCardName->text())
+            return row;
+    return 1;
+}
+
+QRect BackGridKeys::cellRect(int row) const
+{
+    const BackDesign& cell = dialog.cardBacks()[row];
+    return QRect(QPoint(cell.ThumbLeft, cell.ThumbTop), QPoint(cell.ThumbRight, cell.ThumbBottom))
+        .translated(-pos());
+}
+
+void BackGridKeys::keyPressEvent(QKeyEvent* event)
+{
+    const int row = chosenRow() - 1;
+    int column = row % GridColumns, line = row / GridColumns;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        column = std::max(0, column - 1);
+        break;
+    case Qt::Key_Right:
+        column = std::min(GridColumns - 1, column + 1);
+        break;
+    case Qt::Key_Up:
+        line = 0;
+        break;
+    case Qt::Key_Down:
+        line = 1;
+        break;
+    default:
+        return QWidget::keyPressEvent(event);
+    }
+    dialog.chooseBack(line * GridColumns + column + 1);
+    update();
+}
+
+void BackGridKeys::paintEvent(QPaintEvent*)
+{
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    const QRect ring = cellRect(chosenRow()).adjusted(1, 1, -2, -2);
+    painter.setPen(QPen(Qt::black, 3));
+    painter.drawRect(ring);
+    painter.setPen(QPen(QColor(255, 214, 0), 1));
+    painter.drawRect(ring);
+}
+
+void BackGridKeys::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void BackGridKeys::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+class frmOptions;
+
+// The back designs of the Deck page for the keyboard: a focus stop over the grid of thumbnails
+// where the arrow keys choose the design to the left, right, above or below the chosen one, with a
+// ring around it while the grid has the focus. Mouse presses pass through to the dialog.
+class BackGridKeys : public QWidget {
+    Q_OBJECT
+public:
+    explicit BackGridKeys(frmOptions& dialog);
+
+    // Covers the thumbnail cells as they are laid out now.
+    void coverCells();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    int chosenRow() const;
+    QRect cellRect(int row) const;
+
+    frmOptions& dialog;
+};

@@ -1,0 +1,302 @@
+// Playing without a mouse: the keyboard mark's moves over a table with gaps, Space and Enter on
+// the marked card, a whole game by keyboard alone, and the table as assistive tools see it.
+
+#include "support/FakeGame.h"
+#include "support/TestTable.h"
+
+#include "game/SlotDescription.h"
+#include "game/TableCursor.h"
+#include "game/TableWidget.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTimer>
+#include <deque>
+#include <map>
+#include <optional>
+#include <random>
+
+namespace {
+
+using TableCursor::Move;
+
+void removeSlots(CardTable& table, const QList<int>& removed)
+{
+    for (int slot = 1; slot <= 52; ++slot)
+        table[slot].Removed = removed.contains(slot) ? 1 : 0;
+}
+
+void key(TestTable& test, Qt::Key pressed)
+{
+    QTest::keyClick(test.window.table(), pressed);
+}
+
+const std::pair<Move, Qt::Key> Arrows[] = { { Move::Left, Qt::Key_Left }, { Move::Right, Qt::Key_Right },
+    { Move::Up, Qt::Key_Up }, { Move::Down, Qt::Key_Down } };
+
+// The arrow keys of a shortest way from one slot to another, or nothing when there is none.
+std::optional<QList<Qt::Key>> arrowsBetween(const CardTable& table, int from, int to)
+{
+    std::map<int, std::pair<int, Qt::Key>> cameFrom { { from, { 0, Qt::Key_unknown } } };
+    std::deque<int> queue { from };
+    while (!queue.empty() && !cameFrom.count(to)) {
+        const int at = queue.front();
+        queue.pop_front();
+        for (const auto& [direction, arrow] : Arrows) {
+            const int next = TableCursor::move(table, at, direction);
+            if (!cameFrom.count(next)) {
+                cameFrom[next] = { at, arrow };
+                queue.push_back(next);
+            }
+        }
+    }
+    if (!cameFrom.count(to))
+        return std::nullopt;
+    QList<Qt::Key> keys;
+    for (int at = to; at != from; at = cameFrom[at].first)
+        keys.prepend(cameFrom[at].second);
+    return keys;
+}
+
+// Moves the mark to `target` with arrow keys only, the way a player would steer it.
+void steerTo(TestTable& test, int target)
+{
+    TableWidget* table = test.window.table();
+    if (!table->markedSlot())
+        key(test, Qt::Key_Home);
+    const auto keys = arrowsBetween(test.engine().table(), table->markedSlot(), target);
+    QVERIFY(keys);
+    for (Qt::Key arrow : *keys)
+        key(test, arrow);
+    QCOMPARE(table->markedSlot(), target);
+}
+
+QStringList accessibleItems(TableWidget* table)
+{
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(table);
+    QStringList names;
+    for (int i = 0; i < list->childCount(); ++i)
+        names << list->child(i)->text(QAccessible::Name);
+    return names;
+}
+
+} // namespace
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+private slots:
+    void markMoves_data()
+    {
+        QTest::addColumn<QList<int>>("removed");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("move");
+        QTest::addColumn<int>("to");
+        const QList<int> none;
+        // clang-format off
+        QTest::newRow("right along a row") << none << 1 << int(Move::Right) << 2;
+        QTest::newRow("left at a row's end stays") << none << 1 << int(Move::Left) << 1;
+        QTest::newRow("down a column") << none << 3 << int(Move::Down) << 11;
+        QTest::newRow("down into the side column's row") << none << 9 << int(Move::Down) << 18;
+        QTest::newRow("up out of the side column") << none << 17 << int(Move::Up) << 9;
+        QTest::newRow("right over removed slots") << QList<int> { 2, 3, 4 } << 1 << int(Move::Right) << 5;
+        QTest::newRow("right when the rest of the row is gone stays") << QList<int> { 2, 3, 4, 5, 6, 7, 8 } << 1 << int(Move::Right) << 1;
+        QTest::newRow("down over an emptied row") << QList<int> { 9, 10, 11, 12, 13, 14, 15, 16 } << 3 << int(Move::Down) << 20;
+        QTest::newRow("down to the nearest column left") << QList<int> { 11, 12 } << 3 << int(Move::Down) << 10;
+        QTest::newRow("down beside a removed slot, the left of two") << QList<int> { 11, 20 } << 3 << int(Move::Down) << 10;
+        QTest::newRow("up at the top stays") << none << 4 << int(Move::Up) << 4;
+        QTest::newRow("first present slot") << QList<int> { 1, 2 } << 30 << int(Move::First) << 3;
+        QTest::newRow("last present slot") << QList<int> { 52, 51 } << 30 << int(Move::Last) << 50;
+        QTest::newRow("from a removed slot") << QList<int> { 12 } << 12 << int(Move::Right) << 13;
+        // clang-format on
+    }
+    void markMoves()
+    {
+        QFETCH(QList<int>, removed);
+        QFETCH(int, from);
+        QFETCH(int, move);
+        FakeGame game;
+        removeSlots(game.table(), removed);
+        QTEST(TableCursor::move(game.table(), from, Move(move)), "to");
+    }
+
+    // Whatever has been taken off, the arrows lead from every card left to every other.
+    void everyCardCanBeReachedByArrows()
+    {
+        std::mt19937 random(5);
+        for (int round = 0; round < 200; ++round) {
+            FakeGame game;
+            QList<int> removed;
+            for (int slot = 1; slot <= 52; ++slot)
+                if (int(random() % 100) < round / 2)
+                    removed << slot;
+            removeSlots(game.table(), removed);
+            QList<int> present;
+            for (int slot = 1; slot <= 52; ++slot)
+                if (!removed.contains(slot))
+                    present << slot;
+            for (int from : present)
+                for (int to : present)
+                    QVERIFY2(arrowsBetween(game.table(), from, to),
+                        qPrintable(QString("no way from %1 to %2 in round %3").arg(from).arg(to).arg(round)));
+        }
+    }
+
+    void noSlotLeftHidesTheMark()
+    {
+        FakeGame game;
+        QList<int> all;
+        for (int slot = 1; slot <= 52; ++slot)
+            all << slot;
+        removeSlots(game.table(), all);
+        QCOMPARE(TableCursor::move(game.table(), 5, Move::Right), 0);
+        QCOMPARE(TableCursor::nearestPresent(game.table(), 5), 0);
+    }
+
+    void spaceAndEnterTurnTheMarkedCard()
+    {
+        TestTable test;
+        test.start();
+        TableWidget* table = test.window.table();
+        QCOMPARE(table->markedSlot(), 0);
+        key(test, Qt::Key_Right); // the first press shows the mark
+        QCOMPARE(table->markedSlot(), 1);
+        key(test, Qt::Key_Right);
+        key(test, Qt::Key_Space);
+        QCOMPARE(test.engine().table()[2].DrawMode, 0);
+        QTest::mouseClick(table, Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(table->markedSlot(), 0); // a mouse press hides it
+    }
+
+    void keysAreIgnoredWhileTheComputerMoves()
+    {
+        TestTable test;
+        test.start();
+        test.options().PlayerComputer[1]->click();
+        key(test, Qt::Key_Home);
+        key(test, Qt::Key_Return);
+        QCOMPARE(test.engine().table().countFaceUpPresent(), 0);
+    }
+
+    void keysAreIgnoredDuringAnEvaluation()
+    {
+        TestTable test;
+        test.start();
+        test.options().setDelayCaption(1, "0.3");
+        test.options().setDelayCaption(2, "0.3");
+        key(test, Qt::Key_Home);
+        key(test, Qt::Key_Space);
+        key(test, Qt::Key_Right);
+        bool thirdTurned = true;
+        QTimer::singleShot(100, [&] {
+            key(test, Qt::Key_Right);
+            key(test, Qt::Key_Enter);
+            thirdTurned = test.engine().table()[3].DrawMode == 0;
+        });
+        key(test, Qt::Key_Space); // the second card: the evaluation waits 0.3 s
+        QVERIFY(!thirdTurned);
+        QCOMPARE(test.engine().table().countFaceUpPresent(), 0);
+    }
+
+    void wholeGameByKeyboardAlone()
+    {
+        TestTable test(17);
+        test.start();
+        for (int k = 1; k <= 4; ++k)
+            test.options().setDelayCaption(k, "0");
+        const CardTable& cards = test.engine().table();
+        for (int rank = 0; rank < 13; ++rank) {
+            QList<int> ofRank;
+            for (int slot = 1; slot <= 52; ++slot)
+                if (cards[slot].CardRank == rank)
+                    ofRank << slot;
+            for (int pair = 0; pair < 2; ++pair) {
+                steerTo(test, ofRank[2 * pair]);
+                key(test, Qt::Key_Space);
+                steerTo(test, ofRank[2 * pair + 1]);
+                key(test, Qt::Key_Return);
+            }
+        }
+        QVERIFY(!cards.anyPresent());
+        QCOMPARE(test.engine().state().Score[1] + test.engine().state().Score[2], 52);
+        QVERIFY(test.window.winnersBox()->isVisible());
+        QCOMPARE(test.window.table()->markedSlot(), 0);
+    }
+
+    void assistiveToolsSeeThePresentSlots()
+    {
+        TestTable test;
+        test.start();
+        CardTable& cards = test.engine().table();
+        cards[19].CardFace = 46; // the Queen of Hearts
+        cards.ShowCard(19);
+        cards[52].Removed = 1;
+        const QStringList items = accessibleItems(test.window.table());
+        QCOMPARE(items.size(), 51);
+        QCOMPARE(items[0], "Row 1, card 1, face down");
+        QCOMPARE(items[18], "Row 3, card 3, Queen of Hearts");
+        QCOMPARE(items[50], "Row 6, card 7, face down"); // slot 51; slot 52 is gone
+        QCOMPARE(cardName(0), "Ace of Clubs");
+        QCOMPARE(cardName(51), "King of Spades");
+    }
+
+    void theMarkIsTheFocusedItem()
+    {
+        TestTable test;
+        test.start();
+        TableWidget* table = test.window.table();
+        table->setFocus();
+        key(test, Qt::Key_End);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(table);
+        QVERIFY(list->focusChild());
+        QCOMPARE(list->focusChild()->text(QAccessible::Name), "Row 6, card 8, face down");
+        QVERIFY(list->focusChild()->state().focused);
+        QCOMPARE(list->indexOfChild(list->focusChild()), 51);
+    }
+
+    void arrowsChooseTheBackDesign()
+    {
+        TestTable test;
+        test.start();
+        frmOptions& options = test.options();
+        options.TabStrip1->setCurrentIndex(1); // Deck
+        options.show();
+        QApplication::setActiveWindow(&options);
+        QVERIFY(QTest::qWaitForWindowActive(&options));
+        options.CmdCancel->setFocus();
+        QTest::keyClick(options.CmdCancel, Qt::Key_Tab);
+        QWidget* grid = QApplication::focusWidget();
+        QCOMPARE(grid->accessibleName(), "Card back designs");
+        QTest::keyClick(grid, Qt::Key_Right); // from Island, in the lower row
+        QCOMPARE(options.lblBackOfCardName->text(), "Handfull of Cards");
+        QTest::keyClick(grid, Qt::Key_Right);
+        QTest::keyClick(grid, Qt::Key_Right); // the row ends at The 'O'
+        QCOMPARE(test.window.sharedVariables().CardBack, 68);
+        QTest::keyClick(grid, Qt::Key_Up);
+        QCOMPARE(options.lblBackOfCardName->text(), "Vine of the Day");
+        QTest::keyClick(grid, Qt::Key_Escape);
+        QCOMPARE(test.window.sharedVariables().CardBack, 64);
+    }
+
+    void ctrlTabSwitchesTheOptionsPages()
+    {
+        TestTable test;
+        test.start();
+        frmOptions& options = test.options();
+        options.show();
+        QApplication::setActiveWindow(&options);
+        QVERIFY(QTest::qWaitForWindowActive(&options));
+        options.PlayerName[1]->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(options.TabStrip1->currentIndex(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(options.TabStrip1->currentIndex(), 3);
+    }
+};
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
