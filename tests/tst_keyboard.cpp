@@ -224,6 +224,8 @@ private slots:
         QCOMPARE(test.engine().state().Score[1] + test.engine().state().Score[2], 52);
         QVERIFY(test.window.winnersBox()->isVisible());
         QCOMPARE(test.window.table()->markedSlot(), 0);
+        // With every card gone, the table reads out the winner.
+        QCOMPARE(accessibleItems(test.window.table()), QStringList { "Congratulations\nPlayer One Wins!" });
     }
 
     void assistiveToolsSeeThePresentSlots()

@@ -11,6 +11,7 @@
 #include "settings/ManageINIFile.h"
 #include "shared/ProgramIcon.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -275,6 +276,10 @@ void PlayTable::setWinnersCaption(const QString& caption)
     winnersText = caption;
     // A carriage return starts the banner's second line.
     WinnersBox->setText(QString(caption).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    if (QAccessible::isActive()) {
+        QAccessibleEvent announce(WinnersBox, QAccessible::Alert);
+        QAccessible::updateAccessibility(&announce);
+    }
 }
 
 void PlayTable::waitSeconds(double seconds)

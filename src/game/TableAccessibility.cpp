@@ -79,16 +79,16 @@ public:
             QAccessible::deleteAccessibleInterface(slotIds[slot]);
     }
 
-    int childCount() const override
-    {
-        int present = 0;
-        for (int slot = 1; slot <= CardTable::SlotCount; ++slot)
-            present += table().isPresent(slot) ? 1 : 0;
-        return present;
-    }
+    // The present slots, then what lies over the table, such as the winner's banner.
+    int childCount() const override { return presentCount() + int(overlays().size()); }
 
     QAccessibleInterface* child(int index) const override
     {
+        if (index >= presentCount()) {
+            const QList<QWidget*> shown = overlays();
+            const qsizetype overlay = index - presentCount();
+            return overlay < shown.size() ? QAccessible::queryAccessibleInterface(shown[overlay]) : nullptr;
+        }
         const int slot = presentSlotAt(table(), index);
         return slot ? QAccessible::accessibleInterface(slotIds[slot]) : nullptr;
     }
@@ -98,7 +98,8 @@ public:
         for (int slot = 1; slot <= CardTable::SlotCount; ++slot)
             if (QAccessible::accessibleInterface(slotIds[slot]) == child)
                 return presentSlotIndex(table(), slot);
-        return -1;
+        const qsizetype overlay = overlays().indexOf(child ? qobject_cast<QWidget*>(child->object()) : nullptr);
+        return overlay < 0 ? -1 : presentCount() + int(overlay);
     }
 
     QAccessibleInterface* focusChild() const override
@@ -117,6 +118,21 @@ public:
     }
 
 private:
+    int presentCount() const
+    {
+        int present = 0;
+        for (int slot = 1; slot <= CardTable::SlotCount; ++slot)
+            present += table().isPresent(slot) ? 1 : 0;
+        return present;
+    }
+    QList<QWidget*> overlays() const
+    {
+        QList<QWidget*> shown;
+        for (QWidget* child : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible())
+                shown.append(child);
+        return shown;
+    }
     TableWidget* tableWidget() const { return static_cast<TableWidget*>(widget()); }
     const CardTable& table() const { return tableWidget()->table(); }
 

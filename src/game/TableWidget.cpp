@@ -11,14 +11,13 @@
 #include <QPainter>
 
 TableWidget::TableWidget(TableCanvas& canvas, const CardTable& table, QWidget* parent)
-    : QWidget(parent)
+    : QWidget((installTableAccessibility(), parent))
     , canvas(canvas)
     , cards(table)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Table"));
-    installTableAccessibility();
     canvas.changed = [this](const QRect& area) { canvasChanged(area); };
 }
 
