@@ -227,6 +227,22 @@ bool playAll(Results& results)
     return true;
 }
 
+// A table of one percentage per pairing of skills, rows against columns.
+template <typename Percent>
+void printMatrix(Percent percentFor)
+{
+    std::printf("  row\\col");
+    for (int skill : Skills)
+        std::printf("%7d", skill);
+    std::printf("\n");
+    for (int a = 0; a < SkillCount; ++a) {
+        std::printf("  %7d", Skills[a]);
+        for (int b = 0; b < SkillCount; ++b)
+            std::printf("%7.1f", percentFor(a, b));
+        std::printf("\n");
+    }
+}
+
 void printPlain(const Results& r)
 {
     const long perPairing = 2 * r.gamesPerSeating;
@@ -238,28 +254,10 @@ void printPlain(const Results& r)
     std::printf("Percent of games the row's skill wins against the column's skill.\n");
     std::printf("Both seatings combined, %ld games per cell; a tie is not a win (ties below).\n", perPairing);
     std::printf("On the diagonal, how often one of two equal players wins: half the games not tied.\n\n");
-    std::printf("  row\\col");
-    for (int skill : Skills)
-        std::printf("%7d", skill);
-    std::printf("\n");
-    for (int a = 0; a < SkillCount; ++a) {
-        std::printf("  %7d", Skills[a]);
-        for (int b = 0; b < SkillCount; ++b)
-            std::printf("%7.1f", r.winPercent(a, b));
-        std::printf("\n");
-    }
+    printMatrix([&r](int a, int b) { return r.winPercent(a, b); });
 
     std::printf("\nPercent of games tied (the same both ways).\n\n");
-    std::printf("  row\\col");
-    for (int skill : Skills)
-        std::printf("%7d", skill);
-    std::printf("\n");
-    for (int a = 0; a < SkillCount; ++a) {
-        std::printf("  %7d", Skills[a]);
-        for (int b = 0; b < SkillCount; ++b)
-            std::printf("%7.1f", r.tiePercent(a, b));
-        std::printf("\n");
-    }
+    printMatrix([&r](int a, int b) { return r.tiePercent(a, b); });
 
     std::printf("\nFirst-move advantage: the same skill in both seats, player 1 opens.\n\n");
     std::printf("  %-7s %7s %9s %9s %7s %17s\n", "skill", "games", "P1 wins", "P2 wins", "ties",

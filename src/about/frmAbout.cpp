@@ -1,8 +1,8 @@
 #include "about/frmAbout.h"
 
 #include "about/AboutTexts.h"
+#include "shared/DesignLayout.h"
 #include "shared/ProgramIcon.h"
-#include "shared/Twips.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -11,20 +11,6 @@
 #include <QTextEdit>
 
 namespace {
-
-template <typename Control> Control* placed(Control* control, int left, int top, int width, int height)
-{
-    control->setGeometry(rectFromTwips(left, top, width, height));
-    return control;
-}
-
-QFont sansSerif(qreal points)
-{
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    return font;
-}
 
 QTextEdit* plainTextBox(QWidget* parent)
 {

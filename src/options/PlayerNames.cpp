@@ -1,19 +1,11 @@
 #include "options/PlayerNames.h"
 
+#include "shared/Blanks.h"
+
 namespace {
 
 const QString Chip = QStringLiteral("Chip");
 const QString Meg = QStringLiteral("Meg");
-
-QString trimBlanks(const QString& text)
-{
-    qsizetype first = 0, last = text.size();
-    while (first < last && text[first] == u' ')
-        ++first;
-    while (last > first && text[last - 1] == u' ')
-        --last;
-    return text.mid(first, last - first);
-}
 
 QString tidiedBoxText(const QString& text, int player)
 {

@@ -2,7 +2,7 @@
 
 #include "options/BackGridKeys.h"
 #include "options/UpDownSpinner.h"
-#include "shared/Twips.h"
+#include "shared/DesignLayout.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -18,12 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-template <typename Control> Control* placed(Control* control, int left, int top, int width, int height)
-{
-    control->setGeometry(rectFromTwips(left, top, width, height));
-    return control;
-}
 
 // A caption that needs more room than its design width gets it to the right, so no text is cut;
 // its place stays where it was designed.
@@ -62,14 +56,6 @@ QLabel* delayCaptionLabel(QWidget* parent, int left, int top)
     label->setAutoFillBackground(true);
     label->setBackgroundRole(QPalette::Base);
     return label;
-}
-
-QFont sansSerif(qreal points)
-{
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    return font;
 }
 
 // A name can never hold a line break, so every line of the settings file keeps its meaning.

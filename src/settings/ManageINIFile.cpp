@@ -2,6 +2,7 @@
 
 #include "options/frmOptions.h"
 #include "settings/SettingsText.h"
+#include "shared/Blanks.h"
 #include "shared/NumberText.h"
 #include "shared/Rounding.h"
 #include "shared/WindowPlacement.h"
@@ -64,13 +65,7 @@ std::optional<QString> ManageINIFile::ValueAfterKey(const QString& key, const QS
 {
     if (line.size() < key.size())
         return std::nullopt;
-    const QString rest = line.mid(key.size());
-    qsizetype first = 0, last = rest.size();
-    while (first < last && rest[first] == u' ')
-        ++first;
-    while (last > first && rest[last - 1] == u' ')
-        --last;
-    return rest.mid(first, last - first);
+    return trimBlanks(line.mid(key.size()));
 }
 
 void ManageINIFile::ProcessINIFile(const QString& command)
