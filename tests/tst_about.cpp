@@ -82,6 +82,8 @@ private slots:
         TestTable test;
         test.start();
         test.options().PlayerComputer[1]->click();
+        for (int k = 1; k <= 4; ++k)
+            test.options().setDelayCaption(k, "0");
         test.window.MenuHelpAbout_Click();
         QVERIFY(QTest::qWaitForWindowActive(test.window.about()));
         test.window.timer1().start(); // as the game window's activation does
