@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTest>
 
 class TestStartup : public QObject {
@@ -69,6 +70,30 @@ private slots:
         QVERIFY(width > 47);
         const QImage face = cardPicture(cards[17].CardFace, 0, QSize(width, height));
         QCOMPARE(window.canvas().picture().copy(cards[17].SlotLeft, cards[17].SlotTop, width, height), face);
+    }
+
+    void helpSaysWhereItsFileShouldBe_data()
+    {
+        QTest::addColumn<bool>("fileThere");
+        QTest::newRow("help file beside the program") << true;
+        QTest::newRow("help file missing") << false;
+    }
+    void helpSaysWhereItsFileShouldBe()
+    {
+        QFETCH(bool, fileThere);
+        TestTable test;
+        const QString helpFile = test.dir.filePath("Twinflip.html");
+        if (fileThere) {
+            QFile file(helpFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<html><body><h1>Rules of the game</h1></body></html>");
+        }
+        test.start();
+        test.window.MenuHelpHelpTopics_Click();
+        auto* help = test.window.findChild<QTextBrowser*>();
+        QVERIFY(help && help->isVisible());
+        QVERIFY(help->toPlainText().contains(fileThere ? "Rules of the game" : helpFile));
+        QVERIFY(test.window.isVisible()); // the game goes on beside it
     }
 };
 
