@@ -141,6 +141,16 @@ private slots:
         QTest::newRow("CR line ends") << joined(custom(), "\r") << custom() << false;
         QTest::newRow("last line without an end") << joined(custom()).chopped(2) << custom() << false;
         QTest::newRow("empty file") << QByteArray("\r\n") << defaults() << true;
+        QTest::newRow("a stray byte elsewhere leaves UTF-8 names alone")
+            << joined(with(odd, 20, "Height = 7200")).replace("Height", "H\x8Fight") << odd << false;
+        QTest::newRow("windows-1252 and UTF-8 lines side by side")
+            << joined(with(custom(), 8, "Player 2 Person Name = Zoë")).replace("= Ann", "= Jos\xe9")
+            << with(with(custom(), 4, "Player 1 Person Name = José"), 8, "Player 2 Person Name = Zoë") << false;
+        QTest::newRow("a wide character counts as one")
+            << joined(with(custom(), 4, "Player 1 Person Name =\U0001F600Ann")) << custom() << false;
+        QTest::newRow("a name longer than a line edit's usual limit")
+            << joined(with(custom(), 4, "Player 1 Person Name = " + QString(40000, 'n') + "\U0001F600"))
+            << with(custom(), 4, "Player 1 Person Name = " + QString(40000, 'n') + "\U0001F600") << false;
         // clang-format on
     }
     void readAtStartUp()

@@ -16,6 +16,7 @@
 #include <QSlider>
 #include <QTabBar>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -175,6 +176,8 @@ void frmOptions::createPlayerFrame(int player, QGroupBox* frame)
     const QString name = player == 1 ? QStringLiteral("Player One") : QStringLiteral("Player Two");
     PlayerName[player] = placed(new QLineEdit(name, frame), 1110, 420, 1545, 300);
     PlayerName[player]->setValidator(singleLineValidator(PlayerName[player]));
+    // The box takes any name the settings file holds, whole, rather than cutting it at 32767.
+    PlayerName[player]->setMaxLength(std::numeric_limits<int>::max());
     lblS1[player] = placed(new QLabel(QStringLiteral("Novice"), frame), 480, 1140, 705, 180);
     Slider[player] = placed(new QSlider(Qt::Horizontal, frame), 1035, 1140, 1290, 240);
     Slider[player]->setRange(0, 10);

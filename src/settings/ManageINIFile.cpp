@@ -61,11 +61,17 @@ ManageINIFile::ManageINIFile(frmOptions& options, WindowPlacement& window, QStri
 {
 }
 
+// Characters are counted whole: a character beyond U+FFFF, two units of a QString, is one
+// character, so the cut never leaves half of one behind.
 std::optional<QString> ManageINIFile::ValueAfterKey(const QString& key, const QString& line)
 {
-    if (line.size() < key.size())
-        return std::nullopt;
-    return trimBlanks(line.mid(key.size()));
+    qsizetype cut = 0;
+    for (qsizetype characters = 0; characters < key.size(); ++characters) {
+        if (cut >= line.size())
+            return std::nullopt;
+        cut += QChar::isHighSurrogate(line[cut].unicode()) && cut + 1 < line.size() ? 2 : 1;
+    }
+    return trimBlanks(line.mid(cut));
 }
 
 void ManageINIFile::ProcessINIFile(const QString& command)

@@ -61,15 +61,12 @@ QList<QByteArray> splitLines(const QByteArray& data, int count)
     return lines;
 }
 
-bool allValidUtf8(const QList<QByteArray>& lines)
+// The line as UTF-8 when it is valid UTF-8, else as windows-1252.
+QString decodeLine(const QByteArray& bytes)
 {
-    for (const QByteArray& line : lines) {
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString decoded = decoder.decode(line);
-        if (decoder.hasError())
-            return false;
-    }
-    return true;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? SettingsText::decodeWindows1252(bytes) : text;
 }
 
 } // namespace
@@ -87,11 +84,9 @@ QString SettingsText::decodeWindows1252(const QByteArray& bytes)
 
 QList<SettingsText::Line> SettingsText::firstLines(const QByteArray& data, int count)
 {
-    const QList<QByteArray> raw = splitLines(data, count);
-    const bool utf8 = allValidUtf8(raw);
     QList<Line> lines;
-    for (const QByteArray& bytes : raw)
-        lines.append({ bytes, utf8 ? QString::fromUtf8(bytes) : decodeWindows1252(bytes) });
+    for (const QByteArray& bytes : splitLines(data, count))
+        lines.append({ bytes, decodeLine(bytes) });
     return lines;
 }
 

@@ -13,8 +13,10 @@ struct Line {
 };
 
 // The first `count` lines of `data`. A CR LF, a lone LF and a lone CR each end a line; a last line
-// without an end counts too. The lines are decoded as UTF-8 when they all are valid UTF-8, and as
-// windows-1252 otherwise (files carried over from older systems).
+// without an end counts too. Each line is decoded as UTF-8 when it is valid UTF-8, and as
+// windows-1252 otherwise (files carried over from older systems). Deciding line by line keeps a
+// stray byte in one line, or the rewriting of the placement lines, from changing how the names
+// in the others read.
 QList<Line> firstLines(const QByteArray& data, int count);
 
 QString decodeWindows1252(const QByteArray& bytes);
