@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -46,21 +47,11 @@ struct Loaded {
     // from them (display names and back design).
     QStringList state() const
     {
-        QStringList lines = ManageINIFile(const_cast<frmOptions&>(options), const_cast<FakePlacement&>(placement),
-            QString())
+        QStringList lines = ManageINIFile(
+            const_cast<frmOptions&>(options), const_cast<FakePlacement&>(placement), QString())
                                 .currentLines();
         lines << shared.PlayerNames[1] << shared.PlayerNames[2] << QString::number(shared.CardBack);
         return lines;
-    }
-
-    QByteArray canonicalFile() const
-    {
-        QByteArray bytes;
-        for (const QString& line :
-            ManageINIFile(const_cast<frmOptions&>(options), const_cast<FakePlacement&>(placement), QString())
-                .currentLines())
-            bytes += line.toUtf8() + "\r\n";
-        return bytes;
     }
 
     void process(const QString& command) { ManageINIFile(options, placement, path).ProcessINIFile(command); }
@@ -135,8 +126,10 @@ QString excerpt(const QString& text)
     constexpr int Shown = 40;
     QString shown;
     for (const QChar c : text.left(Shown))
-        shown += c.unicode() >= 0x20 && c.unicode() < 0x7F ? QString(c)
-                                                           : QStringLiteral("<U+%1>").arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0'));
+        shown += c.unicode() >= 0x20 && c.unicode() < 0x7F
+            ? QString(c)
+            : QStringLiteral("<U+%1>").arg(
+                QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0'));
     return shown + (text.size() > Shown ? QStringLiteral("...") : QString());
 }
 
@@ -159,6 +152,30 @@ QString stateDifference(const QStringList& expected, const QStringList& actual)
                            .arg(excerpt(a.mid(from)), excerpt(b.mid(from)));
     }
     return differences.join(QStringLiteral("; "));
+}
+
+// A full write: 23 lines each ending in CR LF, each line its key followed by its value, the lines
+// without a value their key alone, and the placement lines the placement of `state` in plain
+// decimal numbers.
+void checkFullWrite(
+    const QByteArray& bytes, const QStringList& state, const QString& what, QStringList& failed)
+{
+    const auto lines = writtenLines(bytes);
+    if (!lines) {
+        failed << QStringLiteral("%1 left a file that is not 23 CR LF lines: %2").arg(what, excerpt(bytes));
+        return;
+    }
+    for (int line = 1; line <= LineCount; ++line) {
+        const QByteArray key = ManageINIFile::KeyTexts[line - 1].toUtf8();
+        const QByteArray& text = lines->at(line - 1);
+        const bool keyOnly = key == " " || line == 1;
+        const bool placement = line >= FirstPlacementLine;
+        if ((keyOnly && text != key) || !text.startsWith(key) || (placement && !isPlacementLine(line, text)))
+            failed << QStringLiteral("%1 wrote line %2 as %3").arg(what).arg(line).arg(excerpt(text));
+        else if (placement && QString::fromUtf8(text) != state[line - 1])
+            failed << QStringLiteral("%1 wrote a placement other than the window's: %2")
+                          .arg(what, excerpt(text));
+    }
 }
 
 // The options that loading no file at all gives.
@@ -191,12 +208,12 @@ QStringList SettingsFileCheck::violations(const QByteArray& file, const QString&
         Loaded first(path);
         loadedState = first.state();
         loadedFile = readAll(path);
+        // What a rewrite holds is checked by the loads after it, which find lines 1 to 19 unchanged.
         const bool rewritten = loadedFile != file;
-        if (rewritten && loadedFile != first.canonicalFile())
-            failed << QStringLiteral("the load rewrote the file with something other than the loaded options: %1")
-                          .arg(excerpt(loadedFile));
+        if (rewritten)
+            checkFullWrite(loadedFile, loadedState, QStringLiteral("the rewrite after the load"), failed);
         if (firstLines(file, LineCount).size() < LineCount) {
-            if (!rewritten && file != first.canonicalFile())
+            if (!rewritten)
                 failed << QStringLiteral("a file of fewer than 23 lines was not rewritten");
             if (loadedState != defaults)
                 failed << QStringLiteral("a file of fewer than 23 lines changed options: %1")
@@ -225,40 +242,31 @@ QStringList SettingsFileCheck::violations(const QByteArray& file, const QString&
                       .arg(excerpt(positionFile));
     }
 
-    // 3. The next start-up after it, then an exit with "Save Options on Exit" ticked.
+    // 3. The next start-up, then 4. an exit with "Save Options on Exit" ticked.
+    QStringList writtenState;
     {
         Loaded second(path);
+        writtenState = second.state();
         if (readAll(path) != positionFile)
-            failed << QStringLiteral("the file written by \"Write Position Only\" was rewritten by the next load");
-        if (second.state() != loadedState)
+            failed << QStringLiteral(
+                "the file written by \"Write Position Only\" was rewritten by the next load");
+        if (writtenState != loadedState)
             failed << QStringLiteral("the file written by \"Write Position Only\" loads other options: %1")
-                          .arg(stateDifference(loadedState, second.state()));
+                          .arg(stateDifference(loadedState, writtenState));
         second.process(QStringLiteral("Write Everything"));
     }
     const QByteArray everythingFile = readAll(path);
-    if (const auto lines = writtenLines(everythingFile)) {
-        for (int line = 1; line <= LineCount; ++line) {
-            const QString key = ManageINIFile::KeyTexts[line - 1];
-            const QByteArray& text = lines->at(line - 1);
-            const bool keyOnly = key == QLatin1String(" ") || line == 1;
-            if (keyOnly ? text != key.toUtf8() : !text.startsWith(key.toUtf8()))
-                failed << QStringLiteral("\"Write Everything\" wrote line %1 as %2").arg(line).arg(excerpt(text));
-            else if (line >= FirstPlacementLine && !isPlacementLine(line, text))
-                failed << QStringLiteral("\"Write Everything\" wrote line %1 as %2").arg(line).arg(excerpt(text));
-        }
-    } else {
-        failed << QStringLiteral("\"Write Everything\" left a file that is not 23 CR LF lines: %1")
-                      .arg(excerpt(everythingFile));
-    }
+    checkFullWrite(everythingFile, writtenState, QStringLiteral("\"Write Everything\""), failed);
 
-    // 4. The start-up after that, and the same exit once more.
+    // 5. The start-up after that, and the same exit once more.
     {
         Loaded third(path);
         if (readAll(path) != everythingFile)
-            failed << QStringLiteral("the file written by \"Write Everything\" was rewritten by the next load");
-        if (third.state() != loadedState)
+            failed << QStringLiteral(
+                "the file written by \"Write Everything\" was rewritten by the next load");
+        if (third.state() != writtenState)
             failed << QStringLiteral("the file written by \"Write Everything\" loads other options: %1")
-                          .arg(stateDifference(loadedState, third.state()));
+                          .arg(stateDifference(writtenState, third.state()));
         third.process(QStringLiteral("Write Everything"));
     }
     if (readAll(path) != everythingFile)

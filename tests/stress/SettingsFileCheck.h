@@ -11,8 +11,9 @@ namespace SettingsFileCheck {
 
 // Puts `file` as Twinflip.ini into `directory` (which must exist and is used for nothing else),
 // then:
-//   1. loads it with a fresh options store: afterwards the file is either unchanged or holds exactly
-//      the loaded options; a file of fewer than 23 lines leaves every option at its default;
+//   1. loads it with a fresh options store: afterwards the file is either unchanged or a full write
+//      (as in 4.) with the loaded placement; a file of fewer than 23 lines is rewritten and leaves
+//      every option at its default;
 //   2. writes the placement only, as an exit with "Save Options on Exit" unticked does: the file is
 //      then 23 lines each ending in CR LF, lines 1 to 19 are the loaded file's own lines byte for
 //      byte, lines 20 to 23 are the four placement keys each with a plain decimal number;

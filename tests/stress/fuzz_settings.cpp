@@ -1,6 +1,6 @@
-// libFuzzer target: any bytes as the settings file, checked by SettingsFileCheck. A failed property
-// is reported on standard error and ends the run with abort(), which libFuzzer records as a crash
-// and saves the input. Built and run by fuzz-settings.sh.
+// libFuzzer target: any bytes as the settings file, checked by SettingsFileCheck. A failed property is
+// reported on standard error and ends the run with abort(), which libFuzzer records as a crash and saves the
+// input. Built and run by fuzz-settings.sh.
 
 #include "SettingsFileCheck.h"
 

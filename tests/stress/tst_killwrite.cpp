@@ -4,7 +4,8 @@
 // a complete copy of the new file.
 //
 // The delays are drawn from a seeded generator; TWINFLIP_KILL_SEED and TWINFLIP_KILL_ITERATIONS in
-// the environment replace the seed and the number of kills, to repeat a failure.
+// the environment replace the seed and the number of kills, to repeat a failure. Two copies of the
+// program, each in its own directory, are killed side by side to halve the time taken.
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,9 +15,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <memory>
 #include <optional>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -25,8 +28,11 @@
 namespace {
 
 constexpr quint32 DefaultSeed = 20240611;
-constexpr int DefaultIterations = 200;
+// The build sets the number of kills: fewer where the program is built with the sanitizers, whose
+// start-up is several times slower and whose write is the same.
+constexpr int DefaultIterations = KILL_ITERATIONS;
 constexpr int NameLength = 20000;
+constexpr int Workers = 2;
 
 int fromEnvironment(const char* name, int fallback)
 {
@@ -50,10 +56,11 @@ QByteArray oldFile()
 {
     const QStringList lines = { "[Kept as it was]", " ", "Player 1 = Person",
         "Player 1 Person Name = " + longName("Zoë Łukasz 李 "), "Player 1 Computer Skill = 7", " ",
-        "Player 2 = Person", "Player 2 Person Name = " + longName("Ann-Marie Ó "), "Player 2 Computer Skill = 3",
-        " ", "Match Flip Time = 1", "No Match Flip Time = 2", "Time Between Computer Selections = 4",
-        "Time Between Computer Matches = 9", " ", "Card Back = Rose", " ", "Save Options on Exit = Yes", " ",
-        "Height = 6915.5", "Width  = 9435.5", "Top    = 1005.5", "Left   = 105.5" };
+        "Player 2 = Person", "Player 2 Person Name = " + longName("Ann-Marie Ó "),
+        "Player 2 Computer Skill = 3", " ", "Match Flip Time = 1", "No Match Flip Time = 2",
+        "Time Between Computer Selections = 4", "Time Between Computer Matches = 9", " ", "Card Back = Rose",
+        " ", "Save Options on Exit = Yes", " ", "Height = 6915.5", "Width  = 9435.5", "Top    = 1005.5",
+        "Left   = 105.5" };
     return (lines.join("\r\n") + "\r\n").toUtf8();
 }
 
@@ -85,11 +92,14 @@ bool catchesSigterm(qint64 pid)
 // Whether the main thread sleeps in the event loop's wait; nothing when the kernel does not say.
 std::optional<bool> waitsForEvents(qint64 pid)
 {
-    const QByteArray call = readAll(QStringLiteral("/proc/%1/task/%1/syscall").arg(pid)).split(' ').value(0);
+    QFile file(QStringLiteral("/proc/%1/task/%1/syscall").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray call = file.readAll().split(' ').value(0).trimmed(); // "running" while on a CPU
     bool ok = false;
     const long number = call.toLong(&ok);
     if (!ok)
-        return std::nullopt;
+        return call == "running" || call == "-1" ? std::optional<bool>(false) : std::nullopt;
     const long waits[] = {
 #ifdef SYS_poll
         SYS_poll,
@@ -113,7 +123,7 @@ bool waitUntilIdle(QProcess& process)
     while (!catchesSigterm(pid)) {
         if (clock.hasExpired(20000) || process.state() != QProcess::Running)
             return false;
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     for (int idleReadings = 0; idleReadings < 3;) {
         const auto idle = waitsForEvents(pid);
@@ -124,7 +134,7 @@ bool waitUntilIdle(QProcess& process)
         idleReadings = *idle ? idleReadings + 1 : 0;
         if (clock.hasExpired(20000))
             return false;
-        std::this_thread::sleep_for(std::chrono::microseconds(300));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
 }
@@ -151,7 +161,12 @@ std::optional<Run> runOnce(const QString& program, std::optional<qint64> killDel
     QProcess process;
     process.setWorkingDirectory(QFileInfo(program).path());
     process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
+    // A run left alone shows its standard error (a sanitizer's report among it); a killed one has
+    // nothing to say.
+    if (killDelay)
+        process.setStandardErrorFile(QProcess::nullDevice());
+    else
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(environment);
@@ -181,47 +196,85 @@ std::optional<Run> runOnce(const QString& program, std::optional<qint64> killDel
     return run;
 }
 
+// A directory holding a copy of the program; its settings file is put there before each run.
+struct ProgramDir {
+    QTemporaryDir dir;
+    QString program;
+    QString settings;
+
+    bool make()
+    {
+        program = dir.filePath(QFileInfo(QStringLiteral(TWINFLIP_EXECUTABLE)).fileName());
+        settings = dir.filePath(QStringLiteral("Twinflip.ini"));
+        return dir.isValid() && QFile::copy(QStringLiteral(TWINFLIP_EXECUTABLE), program);
+    }
+    // The files beside the program and its settings file, with their contents.
+    QList<std::pair<QString, QByteArray>> leftBeside() const
+    {
+        QList<std::pair<QString, QByteArray>> files;
+        for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            if (name != QFileInfo(program).fileName() && name != QFileInfo(settings).fileName())
+                files.append({ name, readAll(dir.filePath(name)) });
+        }
+        return files;
+    }
+};
+
+// One kill and what it left.
+struct Kill {
+    qint64 delay = 0; // microseconds from SIGTERM to SIGKILL
+    bool prepared = false; // the old settings file was put in place
+    std::optional<Run> run;
+    QByteArray found; // the settings file afterwards
+    QList<std::pair<QString, QByteArray>> beside; // other files afterwards, since removed
+};
+
+// Carries out the kills in `kills` whose index leaves `first` after division by `step`.
+void killRepeatedly(ProgramDir& place, const QByteArray& before, QList<Kill>& kills, int first, int step)
+{
+    for (qsizetype i = first; i < kills.size(); i += step) {
+        Kill& kill = kills[i];
+        kill.prepared = writeAll(place.settings, before);
+        if (!kill.prepared)
+            return;
+        kill.run = runOnce(place.program, kill.delay);
+        kill.found = readAll(place.settings);
+        kill.beside = place.leftBeside();
+        for (const auto& [name, bytes] : kill.beside)
+            QFile::remove(place.dir.filePath(name));
+    }
+}
+
 } // namespace
 
 class TestKillWrite : public QObject {
     Q_OBJECT
-    QTemporaryDir dir;
-    QString program;
-    QString settings;
     QByteArray before;
     QByteArray after; // what a write left alone to finish makes of `before`
-    qint64 renameMicroseconds = 0; // from SIGTERM to the file's replacement, in a run left alone
-
-    // Everything in the directory but the program and its settings file.
-    QStringList leftBeside() const
-    {
-        QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
-        names.removeAll(QFileInfo(program).fileName());
-        names.removeAll(QStringLiteral("Twinflip.ini"));
-        return names;
-    }
+    qint64 renameMicroseconds = 0; // from SIGTERM to the file's replacement, median of runs left alone
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(dir.isValid());
-        program = dir.filePath(QFileInfo(QStringLiteral(TWINFLIP_EXECUTABLE)).fileName());
-        QVERIFY(QFile::copy(QStringLiteral(TWINFLIP_EXECUTABLE), program));
-        settings = dir.filePath(QStringLiteral("Twinflip.ini"));
+        ProgramDir place;
+        QVERIFY(place.make());
         before = oldFile();
 
         // Runs left alone: the exit's write must be complete, the same every time, and other than
         // the file it started from.
         QByteArray written[3];
+        QList<qint64> renames;
         for (QByteArray& bytes : written) {
-            QVERIFY(writeAll(settings, before));
-            const auto run = runOnce(program, std::nullopt);
+            QVERIFY(writeAll(place.settings, before));
+            const auto run = runOnce(place.program, std::nullopt);
             QVERIFY2(run, "the program did not start, idle and end");
             QVERIFY2(run->finishedByItself, "the program did not end with status 0 on SIGTERM");
-            renameMicroseconds = std::max(renameMicroseconds, run->termToRenameMicroseconds);
-            bytes = readAll(settings);
+            renames.append(run->termToRenameMicroseconds);
+            bytes = readAll(place.settings);
             QCOMPARE(bytes, written[0]);
         }
+        std::sort(renames.begin(), renames.end());
+        renameMicroseconds = renames[1];
         after = written[0];
         QVERIFY(after != before);
         const QList<QByteArray> lines = after.split('\n');
@@ -229,7 +282,7 @@ private slots:
         QCOMPARE(lines[0], QByteArray("[Twinflip]\r"));
         QCOMPARE(lines[3], before.split('\n')[3]);
         QCOMPARE(lines[7], before.split('\n')[7]);
-        QCOMPARE(leftBeside(), QStringList());
+        QVERIFY(place.leftBeside().isEmpty());
         qInfo("a run left alone replaces the file %lld us after SIGTERM with %lld bytes", renameMicroseconds,
             qint64(after.size()));
     }
@@ -242,36 +295,49 @@ private slots:
         // The kills spread from the moment of SIGTERM to twice the time the write takes, so they
         // fall before, during and after it.
         const qint64 longestDelay = 2 * renameMicroseconds;
+        QList<Kill> kills(iterations);
+        for (Kill& kill : kills)
+            kill.delay = qint64(random.bounded(quint32(longestDelay + 1)));
+
+        ProgramDir places[Workers];
+        std::unique_ptr<QThread> threads[Workers];
+        for (int w = 0; w < Workers; ++w) {
+            QVERIFY(places[w].make());
+            threads[w].reset(QThread::create(
+                killRepeatedly, std::ref(places[w]), std::cref(before), std::ref(kills), w, Workers));
+            threads[w]->start();
+        }
+        for (auto& thread : threads)
+            thread->wait();
+
         int keptOld = 0, gotNew = 0, endedFirst = 0, copiesBeside = 0;
         qint64 startUp = 0;
-        for (int i = 0; i < iterations; ++i) {
-            const qint64 delay = qint64(random.bounded(quint32(longestDelay + 1)));
+        for (qsizetype i = 0; i < kills.size(); ++i) {
+            const Kill& kill = kills[i];
             const QByteArray where = QStringLiteral("seed %1, kill %2 of %3, %4 us after SIGTERM")
                                          .arg(seed)
                                          .arg(i + 1)
                                          .arg(iterations)
-                                         .arg(delay)
+                                         .arg(kill.delay)
                                          .toUtf8();
-            QVERIFY2(writeAll(settings, before), where);
-            const auto run = runOnce(program, delay);
-            QVERIFY2(run, "the program did not start, idle and end; " + where);
-            endedFirst += run->finishedByItself;
-            startUp += run->startToIdleMicroseconds;
-
-            const QByteArray found = readAll(settings);
-            QVERIFY2(found == before || found == after,
-                "the settings file is neither the old nor the new one (" + QByteArray::number(found.size())
-                    + " bytes); " + where);
-            (found == before ? keptOld : gotNew)++;
+            QVERIFY2(kill.prepared, "cannot put the old settings file in place; " + where);
+            QVERIFY2(kill.run, "the program did not start, idle and end; " + where);
+            endedFirst += kill.run->finishedByItself;
+            startUp += kill.run->startToIdleMicroseconds;
+            QVERIFY2(kill.found == before || kill.found == after,
+                "the settings file is neither the old nor the new one ("
+                    + QByteArray::number(kill.found.size()) + " bytes); " + where);
+            (kill.found == before ? keptOld : gotNew)++;
 
             // QSaveFile links its finished file under a temporary name before renaming it into
             // place; a kill between the two leaves that complete copy behind.
-            for (const QString& name : leftBeside()) {
-                static const QRegularExpression temporary(QStringLiteral("^Twinflip\\.ini\\.[A-Za-z0-9]{6}$"));
-                QVERIFY2(temporary.match(name).hasMatch(), "left beside the file: " + name.toUtf8() + "; " + where);
-                QVERIFY2(readAll(dir.filePath(name)) == after,
-                    "an incomplete temporary file was left: " + name.toUtf8() + "; " + where);
-                QVERIFY(QFile::remove(dir.filePath(name)));
+            for (const auto& [name, bytes] : kill.beside) {
+                static const QRegularExpression temporary(
+                    QStringLiteral("^Twinflip\\.ini\\.[A-Za-z0-9]{6}$"));
+                QVERIFY2(temporary.match(name).hasMatch(),
+                    "left beside the file: " + name.toUtf8() + "; " + where);
+                QVERIFY2(
+                    bytes == after, "an incomplete temporary file was left: " + name.toUtf8() + "; " + where);
                 ++copiesBeside;
             }
         }

@@ -6,25 +6,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-// Stored inputs on which the program is known to break a property, with the fault. Each is expected
-// to fail until the program is put right; from then on it shows as an unexpected pass, and its
-// entry here is to go.
-const QHash<QString, const char*> KnownFaults = {
-    { "invalid-utf8-in-placement-key",
-        "a byte that is not UTF-8 in the key part of a placement line makes the whole file read as "
-        "windows-1252; rewriting the placement lines makes it UTF-8 again, and the names change" },
-    { "name-cut-inside-a-surrogate-pair",
-        "the name box keeps 32767 UTF-16 units and cuts the last character in two; "
-        "\"Write Everything\" then writes '?' for the half left" },
-};
-
-} // namespace
 
 class TestSettingsCorpus : public QObject {
     Q_OBJECT
@@ -46,8 +29,6 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QStringList failed = SettingsFileCheck::violations(file.readAll(), dir.path());
-        if (const char* fault = KnownFaults.value(QFileInfo(input).fileName()))
-            QEXPECT_FAIL("", fault, Abort);
         QVERIFY2(failed.isEmpty(), qPrintable(failed.join('\n')));
     }
 };
