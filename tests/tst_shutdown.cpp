@@ -122,6 +122,21 @@ private slots:
         QCOMPARE(lines.mid(10, 4), remembered("Yes").mid(10, 4));
     }
 
+    // Start, change nothing, leave; again and again: the window keeps its size and place.
+    void windowComesBackWhereItWas()
+    {
+        ProgramDir program(SCRIPTED_TWINFLIP, {});
+        QStringList placements;
+        for (int run = 0; run < 3; ++run) {
+            QProcess process;
+            process.start(program.program, { "f3" });
+            runToTheEnd(process);
+            placements << linesOf(program.settingsPath()).mid(19).join(" | ");
+        }
+        QCOMPARE(placements[1], placements[0]);
+        QCOMPARE(placements[2], placements[0]);
+    }
+
     void firstRunCreatesTheFileAndExitKeepsIt()
     {
         ProgramDir program(SCRIPTED_TWINFLIP, {});

@@ -349,10 +349,13 @@ bool PlayTable::setLeft(float twips)
     return true;
 }
 
+// The frame is known as soon as the window is shown on some platforms, and only once the window
+// manager has framed it (a later move or resize) on others.
 bool PlayTable::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
-    if (pendingOuterSize && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+    const auto type = event->type();
+    if (pendingOuterSize && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize))
         applyPendingOuterSize();
     return handled;
 }
