@@ -6,9 +6,10 @@
 #
 # It starts from the stored inputs in tests/stress/corpus; the inputs it finds worth keeping go to
 # build-fuzz/corpus, and an input that breaks a property or crashes is saved as build-fuzz/crash-*.
-# Needs clang-14 and libclang-rt-14-dev.
+# Installs clang-14 and libclang-rt-14-dev (libFuzzer's runtime) when they are missing.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+scripts/install-deps clang-14 libclang-rt-14-dev
 
 runs=${1:-1000000}
 shift || true
