@@ -7,8 +7,11 @@ target_sources(twinflip_core PRIVATE
   game/CardTable.cpp
   game/ComputerPlay.cpp
   game/ComputerStrategies.cpp
+  game/EarlySignals.cpp
+  game/ExitSave.cpp
   game/GameEngine.cpp
   game/HelpWindow.cpp
+  game/PlacementOnScreen.cpp
   game/PlayTable.cpp
   game/SignalRelay.cpp
   game/SlotDescription.cpp
@@ -29,6 +32,9 @@ target_sources(twinflip_core PRIVATE
   options/PlayerNames.cpp
   options/SavedOptions.cpp
   options/UpDownSpinner.cpp
+  settings/DamagedFileCopy.cpp
   settings/ManageINIFile.cpp
+  settings/SettingsFileKind.cpp
   settings/SettingsText.cpp
+  settings/StaleSaveFiles.cpp
 )

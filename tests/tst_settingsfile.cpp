@@ -9,6 +9,8 @@
 #include "shared/CommonVariables.h"
 
 #include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,6 +150,10 @@ private slots:
             << with(with(custom(), 4, "Player 1 Person Name = José"), 8, "Player 2 Person Name = Zoë") << false;
         QTest::newRow("a wide character counts as one")
             << joined(with(custom(), 4, "Player 1 Person Name =\U0001F600Ann")) << custom() << false;
+        QTest::newRow("23 good lines, then more junk than is ever read")
+            << joined(custom()) + QByteArray(3 * 1024 * 1024, 'j') << custom() << false;
+        QTest::newRow("a first line longer than is ever read")
+            << QByteArray(3 * 1024 * 1024, 'j') + "\r\n" + joined(custom()) << defaults() << true;
         QTest::newRow("a name longer than a line edit's usual limit")
             << joined(with(custom(), 4, "Player 1 Person Name = " + QString(40000, 'n') + "\U0001F600"))
             << with(custom(), 4, "Player 1 Person Name = " + QString(40000, 'n') + "\U0001F600") << false;
@@ -165,6 +171,52 @@ private slots:
         LoadedOptions loaded(path);
         QCOMPARE(loaded.state(), state);
         QCOMPARE(readAll(path), rewritten ? joined(state) : file);
+        // A file that was there and is rewritten is first kept whole; a clean read keeps nothing.
+        const bool damaged = rewritten && !file.isEmpty();
+        QCOMPARE(QFile::exists(path + ".bak"), damaged);
+        if (damaged)
+            QVERIFY(readAll(path + ".bak") == file);
+    }
+
+    // The backup is one generation: the next damaged file replaces it, and no temporary file of
+    // either save is left behind.
+    void backupKeepsTheLatestDamagedFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Twinflip.ini");
+        const QByteArray first = joined(with(custom(), 5, "Player 1 Computer Skill = eight"));
+        const QByteArray second = joined(custom().mid(0, 20));
+        writeAll(path, first);
+        LoadedOptions { path };
+        writeAll(path, second);
+        LoadedOptions { path };
+        QCOMPARE(readAll(path + ".bak"), second);
+        QCOMPARE(
+            QDir(dir.path()).entryList(QDir::Files), (QStringList { "Twinflip.ini", "Twinflip.ini.bak" }));
+    }
+
+    // Temporary files that a killed save left behind go at the next start once they are a minute
+    // old; a younger one may be another copy's save in progress, and other names are not ours.
+    void staleTemporaryFilesAreRemovedAtStartUp()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Twinflip.ini");
+        writeAll(path, joined(custom()));
+        const QDateTime old = QDateTime::currentDateTime().addSecs(-120);
+        const QStringList stale = { "Twinflip.ini.aB3xYz", "Twinflip.ini.bak.Q1w2E3" };
+        const QStringList kept
+            = { "Twinflip.ini.bak", "Twinflip.ini.notes", "Twinflip.ini.aB3xYz7", "Other.ini.aB3xYz" };
+        for (const QString& name : stale + kept) {
+            writeAll(dir.filePath(name), "x");
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+        writeAll(dir.filePath("Twinflip.ini.Live01"), "a save in progress");
+        LoadedOptions loaded(path);
+        QStringList expected = kept + QStringList { "Twinflip.ini", "Twinflip.ini.Live01" };
+        expected.sort();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), expected);
     }
 
     void windows1252FileIsReadAndKeptByPositionOnly()

@@ -5,9 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -110,6 +113,109 @@ private slots:
         runToTheEnd(process);
         const QStringList lines = linesOf(program.settingsPath());
         QCOMPARE(lines.mid(0, 19), remembered("Yes").mid(0, 19));
+    }
+
+    // Under the settings file's name, a pipe would block the start and a device would never end;
+    // anything but a regular file is reported once, left as it is, and the game plays on.
+    void oddFileKindsAreLeftAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a pipe") << "fifo";
+        QTest::newRow("a link to an endless device") << "/dev/zero";
+        QTest::newRow("a link to a random device") << "/dev/urandom";
+        QTest::newRow("a folder") << "folder";
+    }
+    void oddFileKindsAreLeftAlone()
+    {
+        QFETCH(QString, kind);
+        ProgramDir program(TWINFLIP_EXECUTABLE, {});
+        const QByteArray path = QFile::encodeName(program.settingsPath());
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        else if (kind == "folder")
+            QVERIFY(QDir().mkdir(program.settingsPath()));
+        else
+            QVERIFY(QFile::link(kind, program.settingsPath()));
+        QProcess process;
+        process.start(program.program, {});
+        QVERIFY(process.waitForStarted());
+        QTest::qWait(1500);
+        ::kill(pid_t(process.processId()), SIGTERM);
+        runToTheEnd(process);
+        const QStringList complaints = QString::fromLocal8Bit(process.readAllStandardError())
+                                           .split('\n', Qt::SkipEmptyParts)
+                                           .filter(program.settingsPath());
+        QCOMPARE(complaints.size(), 1);
+        const QFileInfo after(program.settingsPath());
+        QVERIFY(!after.isFile() || after.isSymLink());
+        QCOMPARE(after.isSymLink(), kind.startsWith('/'));
+    }
+
+    // A SIGTERM that comes before the handler is in place (here it is already pending when the
+    // program starts) waits for it and ends the game through the shutdown, never unsaved.
+    void earlySignalEndsThroughTheShutdown()
+    {
+        ProgramDir program(TWINFLIP_EXECUTABLE, remembered("Yes", "[Kept as it was]"));
+        QProcess process;
+        process.setChildProcessModifier([] {
+            sigset_t term;
+            sigemptyset(&term);
+            sigaddset(&term, SIGTERM);
+            sigprocmask(SIG_BLOCK, &term, nullptr);
+            raise(SIGTERM);
+        });
+        process.start(program.program, {});
+        runToTheEnd(process);
+        QCOMPARE(linesOf(program.settingsPath()).mid(0, 19), remembered("Yes").mid(0, 19));
+    }
+
+    // Beyond the file-size limit a save fails like any other failed write: the old file stays,
+    // one line on standard error says so, and the program still ends with status 0.
+    void fileSizeLimitKeepsTheOldFile()
+    {
+        const QStringList stored = remembered("Yes", "[Kept as it was]");
+        ProgramDir program(TWINFLIP_EXECUTABLE, stored);
+        QProcess process;
+        process.setChildProcessModifier([] {
+            const rlimit none { 0, 0 };
+            setrlimit(RLIMIT_FSIZE, &none);
+        });
+        process.start(program.program, {});
+        QVERIFY(process.waitForStarted());
+        QTest::qWait(700);
+        ::kill(pid_t(process.processId()), SIGTERM);
+        runToTheEnd(process);
+        QCOMPARE(linesOf(program.settingsPath()), stored);
+        const QStringList complaints = QString::fromLocal8Bit(process.readAllStandardError())
+                                           .split('\n', Qt::SkipEmptyParts)
+                                           .filter(program.settingsPath());
+        QCOMPARE(complaints.size(), 1);
+    }
+
+    // Losing the display (the X server dies under the game) leads through the same save as Exit.
+    void losingTheDisplaySaves()
+    {
+        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+        if (xvfb.isEmpty())
+            QSKIP("Xvfb is not installed");
+        QProcess server;
+        server.start(xvfb, { "-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp" });
+        QVERIFY(server.waitForReadyRead(10000));
+        const QString display = ":" + QString::fromLatin1(server.readLine()).trimmed();
+        ProgramDir program(TWINFLIP_EXECUTABLE, remembered("Yes", "[Kept as it was]"));
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", display);
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        process.setProcessEnvironment(environment);
+        process.start(program.program, {});
+        QVERIFY(process.waitForStarted());
+        QTest::qWait(1500);
+        QCOMPARE(process.state(), QProcess::Running);
+        server.kill();
+        server.waitForFinished();
+        runToTheEnd(process);
+        QCOMPARE(linesOf(program.settingsPath()).mid(0, 19), remembered("Yes").mid(0, 19));
     }
 
     void pendingDealNeverLeavesZeros()

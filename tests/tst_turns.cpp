@@ -184,6 +184,39 @@ private slots:
         QVERIFY(game.window.winnersVisible);
     }
 
+    // A delay from the settings file that no spinner could set waits as long as its spinner's
+    // maximum: 10 seconds, or 60 between two computer games. The caption keeps its text.
+    void delaysAreCappedAtTheSpinnersMaximum_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<double>("turnWait");
+        QTest::addColumn<double>("betweenGames");
+        QTest::newRow("a day") << "86400" << 10.0 << 60.0;
+        QTest::newRow("near the largest double") << "1e308" << 10.0 << 60.0;
+        QTest::newRow("within both ranges") << "9.5" << 9.5 << 9.5;
+        QTest::newRow("between the two maxima") << "45" << 10.0 << 45.0;
+    }
+    void delaysAreCappedAtTheSpinnersMaximum()
+    {
+        QFETCH(QString, caption);
+        QFETCH(double, turnWait);
+        QFETCH(double, betweenGames);
+        FakeGame game(11);
+        game.options.computer[1] = game.options.computer[2] = true;
+        for (int k = 1; k <= 4; ++k)
+            game.options.delays[k] = caption;
+        game.engine.NewGame();
+        for (int ticks = 0; game.window.timer1 && ticks < 10000; ++ticks)
+            game.engine.onTimer1Tick();
+        QVERIFY(!game.window.waits.empty());
+        for (double wait : game.window.waits)
+            QCOMPARE(wait, turnWait);
+        game.window.waits.clear();
+        game.engine.onTimer2Tick();
+        QCOMPARE(game.window.waits, std::vector<double> { betweenGames });
+        QCOMPARE(game.options.delays[1], caption);
+    }
+
     void twoComputersPlayGameAfterGame()
     {
         FakeGame game(11);

@@ -6,6 +6,8 @@
 #include "shared/NumberText.h"
 #include "shared/Rounding.h"
 
+#include <algorithm>
+
 GameEngine::GameEngine(CommonVariables& shared, TableCanvas& canvas, RandomSource& random,
     OptionsStore& options, GameWindowControls& window)
     : shared(shared)
@@ -21,9 +23,12 @@ bool GameEngine::isComputer(int player) const
     return options.isComputer(player);
 }
 
+// A caption from the settings file may say anything; the wait is never longer than its spinner's
+// range allows, so two cards cannot stay up for a day and a deal never waits long.
 double GameEngine::delaySeconds(int delay) const
 {
-    return NumberText::secondsFromCaption(options.delayCaption(delay));
+    const double seconds = NumberText::secondsFromCaption(options.delayCaption(delay));
+    return std::min(seconds, double(OptionsStore::longestDelay(delay)));
 }
 
 void GameEngine::NewGame()

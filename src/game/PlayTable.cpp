@@ -4,6 +4,7 @@
 #include "cards/CardLibraryAccess.h"
 #include "game/GameEngine.h"
 #include "game/HelpWindow.h"
+#include "game/PlacementOnScreen.h"
 #include "game/SignalRelay.h"
 #include "game/TableWidget.h"
 #include "game/WaitSeconds.h"
@@ -19,6 +20,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <algorithm>
 #include <cmath>
@@ -101,6 +103,7 @@ void PlayTable::createStatusBar()
     bar->setFixedHeight(StatusBarHeight);
     for (int i = 0; i < 3; ++i) {
         panels[i] = new QLabel(bar);
+        panels[i]->setTextFormat(Qt::PlainText); // names are shown, never read as markup
         panels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panels[i]->setMinimumWidth(100);
         bar->addPermanentWidget(panels[i], i == 1 ? 1 : 0);
@@ -110,6 +113,7 @@ void PlayTable::createStatusBar()
 void PlayTable::createWinnersBox()
 {
     WinnersBox = new QLabel(QStringLiteral(" "), tableWidget);
+    WinnersBox->setTextFormat(Qt::PlainText);
     WinnersBox->setGeometry(32, 22, 631, 153);
     WinnersBox->setAutoFillBackground(true);
     QPalette green = WinnersBox->palette();
@@ -169,6 +173,13 @@ void PlayTable::MenuHelpHelpTopics_Click()
 
 void PlayTable::AllDone()
 {
+    shutDown(ReleaseCards::Yes);
+}
+
+// When the process is already exiting (the display was lost), the program's static objects, the
+// card library's image cache among them, may be gone: the settings are saved, nothing is released.
+void PlayTable::shutDown(ReleaseCards release)
+{
     if (allDone)
         return;
     allDone = true;
@@ -178,7 +189,8 @@ void PlayTable::AllDone()
     ManageINIFile(*optionsDialog, *this, optionsDialog->settingsFilePath())
         .ProcessINIFile(
             everything ? QStringLiteral("Write Everything") : QStringLiteral("Write Position Only"));
-    cdtTerm();
+    if (release == ReleaseCards::Yes)
+        cdtTerm();
     Timer1.stop();
     Timer2.stop();
     endProgram();
@@ -219,9 +231,26 @@ void PlayTable::Form_Load()
     for (int panel = 1; panel <= 3; ++panel)
         centrePanelText(panel);
     optionsDialog->Form_Load();
+    keepPlacementOnScreen();
     aboutBox = new frmAbout(this);
     game->NewGame();
     show();
+}
+
+// The placement read from the settings file may be anything; the window opens usable and on a
+// screen, and that is what is saved again.
+void PlayTable::keepPlacementOnScreen()
+{
+    QList<QRect> screens; // the primary screen comes first
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    const QSize outerSize = pendingOuterSize.value_or(frameGeometry().size());
+    const QRect kept = PlacementOnScreen::keptOnScreen(QRect(pos(), outerSize), screens);
+    move(kept.topLeft());
+    if (kept.size() == outerSize && !pendingOuterSize)
+        return;
+    resize(kept.size() - (frameGeometry().size() - size()));
+    pendingOuterSize = kept.size();
 }
 
 void PlayTable::Form_Resize()

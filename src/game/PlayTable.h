@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ExitSave.h"
 #include "game/GameWindowControls.h"
 #include "game/TableCanvas.h"
 #include "shared/CommonVariables.h"
@@ -85,6 +86,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    enum class ReleaseCards { No, Yes };
+    void shutDown(ReleaseCards release);
     void createStatusBar();
     void createWinnersBox();
     void createMenus();
@@ -94,6 +97,7 @@ private:
     void Form_Unload();
     void Form_Terminate();
     void applyPendingOuterSize();
+    void keepPlacementOnScreen();
 
     CommonVariables shared;
     RandomSource random;
@@ -113,4 +117,6 @@ private:
     bool allDone = false;
     // An outer size set before the window manager framed the window, applied once the frame is known.
     std::optional<QSize> pendingOuterSize;
+    // A lost display ends the process through exit(); it still leads through AllDone.
+    ExitSave exitSave { [this] { shutDown(ReleaseCards::No); } };
 };

@@ -1,5 +1,7 @@
 #include "game/SignalRelay.h"
 
+#include "game/EarlySignals.h"
+
 #include <QSocketNotifier>
 #include <csignal>
 #include <fcntl.h>
@@ -9,15 +11,16 @@
 namespace {
 
 int sockets[2] = { -1, -1 };
-constexpr int HandledSignals[] = { SIGTERM, SIGINT, SIGHUP };
 
 } // namespace
 
 SignalRelay::SignalRelay(QObject* parent)
     : QObject(parent)
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0)
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0) {
+        EarlySignals::releaseTermination();
         return;
+    }
     ::fcntl(sockets[0], F_SETFL, O_NONBLOCK);
     notifier = new QSocketNotifier(sockets[1], QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, &SignalRelay::drain);
@@ -25,13 +28,14 @@ SignalRelay::SignalRelay(QObject* parent)
     action.sa_handler = &SignalRelay::handle;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int signalNumber : HandledSignals)
+    for (int signalNumber : EarlySignals::Termination)
         ::sigaction(signalNumber, &action, nullptr);
+    EarlySignals::releaseTermination();
 }
 
 SignalRelay::~SignalRelay()
 {
-    for (int signalNumber : HandledSignals)
+    for (int signalNumber : EarlySignals::Termination)
         ::signal(signalNumber, SIG_DFL);
     for (int& socket : sockets) {
         if (socket >= 0)

@@ -14,6 +14,8 @@ public:
         TimeBetweenComputerMatches
     };
     static constexpr int DelayCount = 4;
+    // The most seconds a delay's spinner sets; no wait is longer, whatever a caption says.
+    static constexpr int longestDelay(int delay) { return delay == TimeBetweenComputerMatches ? 60 : 10; }
 
     virtual ~OptionsStore() = default;
     virtual bool isComputer(int player) const = 0; // PlayerComputer(player) selected

@@ -52,6 +52,7 @@ void fitDelayTitles(const QList<QLabel*>& titles)
 QLabel* delayCaptionLabel(QWidget* parent, int left, int top)
 {
     auto* label = placed(new QLabel(parent), left, top, 345, 225);
+    label->setTextFormat(Qt::PlainText); // the settings file may hold any text here
     label->setAlignment(Qt::AlignCenter);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setAutoFillBackground(true);
@@ -150,6 +151,7 @@ void frmOptions::createControls()
     CmdOK->setDefault(true);
     CmdCancel = placed(new QPushButton(QStringLiteral("Cancel"), this), 3585, 3645, 3360, 495);
     lblBackOfCardName = placed(new QLabel(this), 90, 3270, 6825, 270);
+    lblBackOfCardName->setTextFormat(Qt::PlainText);
     lblBackOfCardName->setFrameStyle(QFrame::Box | QFrame::Plain);
     lblBackOfCardName->setAlignment(Qt::AlignCenter);
     QFont bold = sansSerif(8.25);
@@ -199,21 +201,27 @@ void frmOptions::createDelayFrame()
     auto* matchTitle
         = placed(new QLabel(QStringLiteral("When there is a match"), FlipTimeFrame), 495, 405, 1605, 270);
     FlipTimeOnMatch = delayCaptionLabel(FlipTimeFrame, 2840, 360);
-    SpinMatch = placed(new UpDownSpinner(FlipTimeOnMatch, 0, 10, FlipTimeFrame), 3180, 270, 240, 450);
+    SpinMatch = placed(
+        new UpDownSpinner(FlipTimeOnMatch, 0, longestDelay(OptionsStore::FlipTimeOnMatch), FlipTimeFrame),
+        3180, 270, 240, 450);
     auto* noMatchTitle
         = placed(new QLabel(QStringLiteral("When there is no match"), FlipTimeFrame), 495, 985, 1740, 270);
     FlipTimeOnNoMatch = delayCaptionLabel(FlipTimeFrame, 2840, 940);
-    SpinNoMatch[0] = placed(new UpDownSpinner(FlipTimeOnNoMatch, 0, 10, FlipTimeFrame), 3181, 860, 240, 450);
+    SpinNoMatch[0] = placed(
+        new UpDownSpinner(FlipTimeOnNoMatch, 0, longestDelay(OptionsStore::FlipTimeOnNoMatch), FlipTimeFrame),
+        3181, 860, 240, 450);
     auto* selectionsTitle = placed(
         new QLabel(QStringLiteral("Between computer selections"), FlipTimeFrame), 495, 1565, 2235, 270);
     FlipTimeBetweenComputerSelections = delayCaptionLabel(FlipTimeFrame, 2840, 1520);
-    SpinNoMatch[1] = placed(
-        new UpDownSpinner(FlipTimeBetweenComputerSelections, 0, 10, FlipTimeFrame), 3180, 1460, 240, 420);
+    SpinNoMatch[1] = placed(new UpDownSpinner(FlipTimeBetweenComputerSelections, 0,
+                                longestDelay(OptionsStore::FlipTimeBetweenComputerSelections), FlipTimeFrame),
+        3180, 1460, 240, 420);
     auto* matchesTitle
         = placed(new QLabel(QStringLiteral("Between computer matches"), FlipTimeFrame), 495, 2145, 2235, 270);
     TimeBetweenComputerMatches = delayCaptionLabel(FlipTimeFrame, 2840, 2100);
-    SpinNoMatch[2]
-        = placed(new UpDownSpinner(TimeBetweenComputerMatches, 0, 60, FlipTimeFrame), 3195, 2040, 240, 450);
+    SpinNoMatch[2] = placed(new UpDownSpinner(TimeBetweenComputerMatches, 0,
+                                longestDelay(OptionsStore::TimeBetweenComputerMatches), FlipTimeFrame),
+        3195, 2040, 240, 450);
     fitDelayTitles({ matchTitle, noMatchTitle, selectionsTitle, matchesTitle });
 }
 

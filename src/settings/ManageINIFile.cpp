@@ -1,7 +1,10 @@
 #include "settings/ManageINIFile.h"
 
 #include "options/frmOptions.h"
+#include "settings/DamagedFileCopy.h"
+#include "settings/SettingsFileKind.h"
 #include "settings/SettingsText.h"
+#include "settings/StaleSaveFiles.h"
 #include "shared/Blanks.h"
 #include "shared/NumberText.h"
 #include "shared/Rounding.h"
@@ -83,7 +86,11 @@ void ManageINIFile::ProcessINIFile(const QString& command)
             writeEverything();
         else if (command == QLatin1String("Write Position Only"))
             writePositionOnly();
-    } catch (const Failure&) {
+    } catch (const Failure& failure) {
+        if (failure.kind == Failure::NotAFile)
+            return SettingsFileKind::reportNotRegular(path);
+        if (failure.kind == Failure::DamagedFile && !DamagedFileCopy::keep(path))
+            return;
         recover();
     }
 }
@@ -99,14 +106,27 @@ void ManageINIFile::recover()
     }
 }
 
+// The first 23 lines, which must end within the bytes read when the file is longer than that.
+QList<SettingsText::Line> ManageINIFile::readFirstLines() const
+{
+    using Contents = SettingsFileKind::Contents;
+    const Contents file = SettingsFileKind::readRegular(path);
+    if (file.status == Contents::NotRegular)
+        throw Failure { file.reason, Failure::NotAFile };
+    if (file.status != Contents::Read)
+        throw Failure { file.reason };
+    QList<SettingsText::Line> lines = SettingsText::firstLines(file.bytes, LineCount);
+    if (lines.size() < LineCount)
+        throw Failure { QStringLiteral("fewer than 23 lines"), Failure::DamagedFile };
+    if (file.cut && !SettingsText::endsWithinData(file.bytes, LineCount))
+        throw Failure { QStringLiteral("the 23 lines do not end within its first bytes"),
+            Failure::DamagedFile };
+    return lines;
+}
+
 QList<QByteArray> ManageINIFile::readRawLines(QStringList* texts) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure { file.errorString() };
-    const QList<SettingsText::Line> lines = SettingsText::firstLines(file.readAll(), LineCount);
-    if (lines.size() < LineCount)
-        throw Failure { QStringLiteral("fewer than 23 lines") };
+    const QList<SettingsText::Line> lines = readFirstLines();
     QList<QByteArray> raw;
     for (const SettingsText::Line& line : lines) {
         raw.append(line.bytes);
@@ -118,6 +138,7 @@ QList<QByteArray> ManageINIFile::readRawLines(QStringList* texts) const
 
 void ManageINIFile::read()
 {
+    StaleSaveFiles::remove(path);
     QStringList texts;
     readRawLines(&texts);
     for (int line = 1; line <= LineCount; ++line) {
@@ -125,7 +146,8 @@ void ManageINIFile::read()
             continue;
         const auto value = ValueAfterKey(KeyTexts[line - 1], texts[line - 1]);
         if (!value)
-            throw Failure { QStringLiteral("line %1 is shorter than its key").arg(line) };
+            throw Failure { QStringLiteral("line %1 is shorter than its key").arg(line),
+                Failure::DamagedFile };
         applyLine(line, *value);
     }
 }
@@ -155,7 +177,7 @@ void ManageINIFile::applyLine(int line, const QString& value)
     case 9: {
         const auto skill = NumberText::parse(value);
         if (!skill)
-            throw Failure { QStringLiteral("line %1 is not a number").arg(line) };
+            throw Failure { QStringLiteral("line %1 is not a number").arg(line), Failure::DamagedFile };
         return options.Slider[player]->setValue(Rounding::toInt32(*skill));
     }
     case 11:
@@ -177,7 +199,7 @@ void ManageINIFile::applyPlacement(int line, const QString& value)
     const auto number = NumberText::parse(value);
     const float twips = number ? float(*number) : 0;
     if (!number || !std::isfinite(twips))
-        throw Failure { QStringLiteral("line %1 is not a number").arg(line) };
+        throw Failure { QStringLiteral("line %1 is not a number").arg(line), Failure::DamagedFile };
     bool taken = false;
     switch (line) {
     case 20:
@@ -193,7 +215,7 @@ void ManageINIFile::applyPlacement(int line, const QString& value)
         taken = window.setLeft(twips);
     }
     if (!taken)
-        throw Failure { QStringLiteral("the window refused line %1").arg(line) };
+        throw Failure { QStringLiteral("the window refused line %1").arg(line), Failure::DamagedFile };
 }
 
 QStringList ManageINIFile::valueTexts() const
@@ -261,6 +283,8 @@ void ManageINIFile::writeLines(const QList<QByteArray>& lines) const
     QByteArray content;
     for (const QByteArray& line : lines)
         content += line + "\r\n";
+    if (!SettingsFileKind::mayBeReplaced(path))
+        throw Failure { QStringLiteral("not a regular file"), Failure::NotAFile };
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw Failure { file.errorString() };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/SettingsText.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -14,6 +16,8 @@ class frmOptions;
 // Any failure (no file, too few lines, a line shorter than its key, a number that is not one, a
 // failed write) ends the command, and one full "Write Everything" from the current state follows
 // in silence. Should that fail as well, one line on standard error names the file and the reason.
+// A file that is there but cannot be read whole is first kept as "<file>.bak"; anything at the
+// path that is not a regular file (a pipe, a device, a folder) is never read nor replaced.
 class ManageINIFile {
 public:
     static constexpr int LineCount = 23;
@@ -34,6 +38,9 @@ public:
 private:
     struct Failure {
         QString reason;
+        // A file that is there but cannot be read whole is kept as a backup before the recovery
+        // replaces it; what is not a regular file is neither read nor replaced.
+        enum Kind { Other, DamagedFile, NotAFile } kind = Other;
     };
 
     void read();
@@ -44,6 +51,7 @@ private:
     void applyPlayerKind(int player, const QString& value);
     void applyPlacement(int line, const QString& value);
     QStringList valueTexts() const;
+    QList<SettingsText::Line> readFirstLines() const;
     QList<QByteArray> readRawLines(QStringList* texts) const;
     void writeLines(const QList<QByteArray>& lines) const;
 

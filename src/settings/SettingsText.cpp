@@ -98,3 +98,14 @@ QString SettingsText::plainDecimal(float value)
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     return QString::fromLatin1(buffer, result.ptr - buffer);
 }
+
+bool SettingsText::endsWithinData(const QByteArray& data, int count)
+{
+    int ends = 0;
+    for (qsizetype i = 0; i < data.size() && ends < count; ++i) {
+        const bool crBeforeLf = data[i] == '\r' && i + 1 < data.size() && data[i + 1] == '\n';
+        if ((data[i] == '\r' || data[i] == '\n') && !crBeforeLf)
+            ++ends;
+    }
+    return ends >= count;
+}

@@ -19,6 +19,9 @@ struct Line {
 // in the others read.
 QList<Line> firstLines(const QByteArray& data, int count);
 
+// True when `data` holds at least `count` line ends (a CR LF counts once).
+bool endsWithinData(const QByteArray& data, int count);
+
 QString decodeWindows1252(const QByteArray& bytes);
 
 // A single-precision number in plain decimal: no exponent, no blanks, a point before any

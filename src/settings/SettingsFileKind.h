@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Guards around the settings file's path: only a regular file, or a link to one, is ever read or
+// replaced, and no more of it is read than the format can use. A pipe, a device or a folder under
+// that name would otherwise stall the start (a pipe blocks the open, a device never ends) or be
+// replaced by the next save.
+namespace SettingsFileKind {
+
+// More than the 23 lines can sensibly hold, names included; a file whose 23 lines do not end
+// within it is treated as damaged.
+constexpr qint64 MaxBytes = 1024 * 1024;
+
+struct Contents {
+    enum Status { Read, Missing, NotRegular, Unreadable } status = Missing;
+    QByteArray bytes; // at most MaxBytes
+    bool cut = false; // the file holds more than MaxBytes
+    QString reason; // why it could not be read
+};
+
+// Opens without waiting (a pipe with no writer would block the open) and reads only a regular file.
+Contents readRegular(const QString& path);
+
+// True when nothing is at `path` or it is a regular file (through a link or not).
+bool mayBeReplaced(const QString& path);
+
+// One line on standard error, the first time a path is found not to be a regular file.
+void reportNotRegular(const QString& path);
+
+} // namespace SettingsFileKind
