@@ -3,11 +3,15 @@
 #include "support/FakePlacement.h"
 
 #include "options/frmOptions.h"
+#include "settings/DamagedFileCopy.h"
 #include "settings/ManageINIFile.h"
+#include "settings/SettingsFileKind.h"
+#include "settings/SettingsText.h"
 #include "shared/CommonVariables.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 #include <optional>
@@ -178,6 +182,17 @@ void checkFullWrite(
     }
 }
 
+// A file the load rewrote is kept whole as the backup first; a file it read cleanly leaves none.
+void checkBackup(const QString& path, const QByteArray& file, bool rewritten, QStringList& failed)
+{
+    const QString backup = DamagedFileCopy::backupPath(path);
+    if (rewritten && readAll(backup) != file)
+        failed << QStringLiteral("the rewritten file was not kept whole as %1").arg(backup);
+    if (!rewritten && QFile::exists(backup))
+        failed << QStringLiteral("a file read cleanly left a backup");
+    QFile::remove(backup);
+}
+
 // The options that loading no file at all gives.
 const QStringList& defaultState(const QString& directory)
 {
@@ -198,6 +213,7 @@ QStringList SettingsFileCheck::violations(const QByteArray& file, const QString&
     QStringList failed;
     const QStringList defaults = defaultState(directory);
     const QString path = QDir(directory).filePath(QStringLiteral("Twinflip.ini"));
+    QFile::remove(DamagedFileCopy::backupPath(path));
     if (!writeAll(path, file))
         return { QStringLiteral("cannot put the input in place at %1").arg(path) };
 
@@ -212,6 +228,7 @@ QStringList SettingsFileCheck::violations(const QByteArray& file, const QString&
         const bool rewritten = loadedFile != file;
         if (rewritten)
             checkFullWrite(loadedFile, loadedState, QStringLiteral("the rewrite after the load"), failed);
+        checkBackup(path, file, rewritten, failed);
         if (firstLines(file, LineCount).size() < LineCount) {
             if (!rewritten)
                 failed << QStringLiteral("a file of fewer than 23 lines was not rewritten");
@@ -271,5 +288,69 @@ QStringList SettingsFileCheck::violations(const QByteArray& file, const QString&
     }
     if (readAll(path) != everythingFile)
         failed << QStringLiteral("a second \"Write Everything\" of the same options wrote other bytes");
+    return failed;
+}
+
+// Reached through a link, the same bytes load the same options, and every write goes to the
+// linked file: the link itself is never replaced.
+QStringList SettingsFileCheck::linkViolations(const QByteArray& file, const QString& directory)
+{
+    const QString target = QDir(directory).filePath(QStringLiteral("linked.ini"));
+    const QString path = QDir(directory).filePath(QStringLiteral("Twinflip.ini"));
+    QFile::remove(path);
+    QFile::remove(DamagedFileCopy::backupPath(path));
+    if (!writeAll(target, file) || !QFile::link(target, path))
+        return { QStringLiteral("cannot put the input behind a link at %1").arg(path) };
+    QStringList failed;
+    QStringList loadedState;
+    {
+        Loaded linked(path);
+        loadedState = linked.state();
+        linked.process(QStringLiteral("Write Position Only"));
+        linked.process(QStringLiteral("Write Everything"));
+    }
+    if (QFileInfo(path).symLinkTarget() != target)
+        failed << QStringLiteral("a write replaced the link to the settings file");
+    const QByteArray written = readAll(target);
+    QFile::remove(path);
+    QFile::remove(target);
+    if (!writeAll(path, file))
+        return { QStringLiteral("cannot put the input in place at %1").arg(path) };
+    if (Loaded(path).state() != loadedState)
+        failed << QStringLiteral("the file loads other options through a link");
+    checkFullWrite(written, loadedState, QStringLiteral("\"Write Everything\" through a link"), failed);
+    QFile::remove(path);
+    QFile::remove(DamagedFileCopy::backupPath(path));
+    return failed;
+}
+
+// Followed by more bytes than are ever read, the file loads as before when its 23 lines end within
+// what is read; otherwise it is damaged: defaults, a rewrite, and the whole of it kept as the backup.
+QStringList SettingsFileCheck::oversizeViolations(const QByteArray& file, const QString& directory)
+{
+    const QString path = QDir(directory).filePath(QStringLiteral("Twinflip.ini"));
+    const QString backup = DamagedFileCopy::backupPath(path);
+    const QByteArray oversized
+        = file + QByteArray(std::max<qsizetype>(0, SettingsFileKind::MaxBytes + 1 - file.size()), 'x');
+    const bool whole = SettingsText::endsWithinData(oversized.left(SettingsFileKind::MaxBytes), LineCount);
+    if (!writeAll(path, file))
+        return { QStringLiteral("cannot put the input in place at %1").arg(path) };
+    const QStringList plainState = Loaded(path).state();
+    QFile::remove(backup);
+    if (!writeAll(path, oversized))
+        return { QStringLiteral("cannot put the oversized input in place at %1").arg(path) };
+    const QStringList state = Loaded(path).state();
+    const bool rewritten = readAll(path) != oversized;
+    QStringList failed;
+    if (whole && state != plainState)
+        failed << QStringLiteral("the bytes beyond the 23 lines changed the options: %1")
+                      .arg(stateDifference(plainState, state));
+    if (!whole && (!rewritten || state != defaultState(directory)))
+        failed << QStringLiteral(
+            "a file whose 23 lines do not end within the limit was not treated as damaged");
+    if (rewritten && readAll(backup) != oversized)
+        failed << QStringLiteral("the oversized damaged file was not kept whole");
+    QFile::remove(path);
+    QFile::remove(backup);
     return failed;
 }

@@ -22,6 +22,16 @@ namespace SettingsFileCheck {
 //   5. loads that file again: the same options come back, the file is not rewritten, and writing
 //      everything again gives the same bytes.
 // Returns one line for each property that failed; empty when all hold.
+//   Also, the rewrite after a load that failed kept the loaded bytes as the backup first, and a
+//   clean load left none.
 QStringList violations(const QByteArray& file, const QString& directory);
+
+// The same bytes reached through a symbolic link: the same options, and writes that go to the
+// linked file without replacing the link.
+QStringList linkViolations(const QByteArray& file, const QString& directory);
+
+// The same bytes followed by more than is ever read: unchanged options when the 23 lines end
+// within the limit, else a damaged file (defaults, a rewrite, a whole backup).
+QStringList oversizeViolations(const QByteArray& file, const QString& directory);
 
 } // namespace SettingsFileCheck

@@ -1,4 +1,5 @@
-// libFuzzer target: any bytes as the settings file, checked by SettingsFileCheck. A failed property is
+// libFuzzer target: any bytes as the settings file, as a plain file, behind a link, or followed by
+// more than is ever read, checked by SettingsFileCheck. A failed property is
 // reported on standard error and ends the run with abort(), which libFuzzer records as a crash and saves the
 // input. Built and run by fuzz-settings.sh.
 
@@ -45,7 +46,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray file(reinterpret_cast<const char*>(data), qsizetype(size));
-    const QStringList failed = SettingsFileCheck::violations(file, workDirectory->path());
+    // Every input as a plain file; some also through a link and followed by more than is ever read,
+    // chosen by size so the same input always gets the same checks.
+    QStringList failed = SettingsFileCheck::violations(file, workDirectory->path());
+    if (size % 4 == 1)
+        failed += SettingsFileCheck::linkViolations(file, workDirectory->path());
+    if (size % 4 == 3)
+        failed += SettingsFileCheck::oversizeViolations(file, workDirectory->path());
     if (!failed.isEmpty()) {
         for (const QString& line : failed)
             std::fprintf(stderr, "PROPERTY FAILED: %s\n", qPrintable(line));

@@ -1,6 +1,7 @@
 // Every stored settings file in stress/corpus/ (odd line ends, encodings, lengths and numbers, and
 // every input the fuzz target has found wrong) goes through the same checks as the fuzz target: a
-// load as at start-up, the two writes of the program's exits, and the loads after them.
+// load as at start-up, the two writes of the program's exits, and the loads after them; then the
+// same bytes behind a link, and followed by more than is ever read.
 
 #include "SettingsFileCheck.h"
 
@@ -28,7 +29,10 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QStringList failed = SettingsFileCheck::violations(file.readAll(), dir.path());
+        const QByteArray bytes = file.readAll();
+        const QStringList failed = SettingsFileCheck::violations(bytes, dir.path())
+            + SettingsFileCheck::linkViolations(bytes, dir.path())
+            + SettingsFileCheck::oversizeViolations(bytes, dir.path());
         QVERIFY2(failed.isEmpty(), qPrintable(failed.join('\n')));
     }
 };
