@@ -279,6 +279,39 @@ private slots:
         QTEST(options.delayCaption(delay), "result");
     }
 
+    // A caption from the settings file keeps its text and is shown whole, never cut into another
+    // number; a step back into the range gives the box its designed width again.
+    void delayCaptionsAreShownWhole_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("a day") << "86400";
+        QTest::newRow("an exponent") << "1e308";
+        QTest::newRow("a long fraction") << "0.000000000125";
+        QTest::newRow("words") << "half a minute";
+    }
+    void delayCaptionsAreShownWhole()
+    {
+        QFETCH(QString, caption);
+        TestTable test;
+        test.start();
+        frmOptions& options = test.options();
+        for (int delay = 1; delay <= 4; ++delay) {
+            QLabel* label = delay == 1 ? options.FlipTimeOnMatch
+                : delay == 2           ? options.FlipTimeOnNoMatch
+                : delay == 3           ? options.FlipTimeBetweenComputerSelections
+                                       : options.TimeBetweenComputerMatches;
+            UpDownSpinner* spin = delay == 1 ? options.SpinMatch : options.SpinNoMatch[delay - 2];
+            const int designWidth = label->width();
+            options.setDelayCaption(delay, caption);
+            QCOMPARE(options.delayCaption(delay), caption);
+            QVERIFY(label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(caption));
+            QVERIFY(spin->x() >= label->geometry().right());
+            QVERIFY(spin->geometry().right() <= spin->parentWidget()->width());
+            spin->stepDown();
+            QCOMPARE(label->width(), designWidth);
+        }
+    }
+
     // Tab stops at the selected button of each player's pair, as option buttons do, and passes
     // over disabled and hidden controls.
     void tabWalksTheDesignedOrder_data()

@@ -3,6 +3,7 @@
 #include "shared/NumberText.h"
 #include "shared/Rounding.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
@@ -39,6 +40,20 @@ void UpDownSpinner::step(int direction)
     const double shown = NumberText::secondsFromCaption(buddy->text());
     const int from = std::clamp<int>(Rounding::toInt32(shown), lowest, highest);
     buddy->setText(QString::number(std::clamp(from + direction, lowest, highest)));
+    fitBuddy();
+}
+
+void UpDownSpinner::fitBuddy()
+{
+    if (designWidth == 0)
+        designWidth = buddy->width();
+    const int gap = x() - (buddy->x() + buddy->width());
+    const int room = parentWidget()->contentsRect().right() - buddy->x() - gap - width();
+    const int wanted = buddy->fontMetrics().horizontalAdvance(buddy->text()) + 2 * buddy->frameWidth()
+        + 2 * buddy->margin() + 4;
+    buddy->resize(std::clamp(wanted, designWidth, std::max(designWidth, room)), buddy->height());
+    buddy->setAlignment(wanted > buddy->width() ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    move(buddy->x() + buddy->width() + gap, y());
 }
 
 void UpDownSpinner::keyPressEvent(QKeyEvent* event)

@@ -15,6 +15,10 @@ public:
 
     void stepUp() { step(+1); }
     void stepDown() { step(-1); }
+    // The label shows its whole text: a text wider than the label's designed width widens it to
+    // the right, as far as the parent allows, and the arrows move along beside it. A text wider
+    // still shows its beginning.
+    void fitBuddy();
     int minimum() const { return lowest; }
     int maximum() const { return highest; }
 
@@ -26,6 +30,7 @@ private:
     void step(int direction);
 
     QLabel* buddy;
+    int designWidth = 0; // the label's width before any text widened it
     int lowest;
     int highest;
     QToolButton* upButton;

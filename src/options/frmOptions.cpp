@@ -274,4 +274,5 @@ QString frmOptions::delayCaption(int delay) const
 void frmOptions::setDelayCaption(int delay, const QString& caption)
 {
     delayLabel(delay)->setText(caption);
+    (delay == OptionsStore::FlipTimeOnMatch ? SpinMatch : SpinNoMatch[delay - 2])->fitBuddy();
 }
