@@ -1,5 +1,6 @@
 # The program's sources outside the card library.
 target_sources(twinflip_core PRIVATE
+  shared/CommandLine.cpp
   shared/NumberText.cpp
   shared/ProgramIcon.cpp
   shared/RandomSource.cpp
@@ -8,6 +9,7 @@ target_sources(twinflip_core PRIVATE
   game/ComputerPlay.cpp
   game/ComputerStrategies.cpp
   game/GameEngine.cpp
+  game/HelpFileLocation.cpp
   game/HelpWindow.cpp
   game/PlayTable.cpp
   game/SignalRelay.cpp
@@ -30,5 +32,8 @@ target_sources(twinflip_core PRIVATE
   options/SavedOptions.cpp
   options/UpDownSpinner.cpp
   settings/ManageINIFile.cpp
+  settings/SettingsFolder.cpp
+  settings/SettingsLocation.cpp
   settings/SettingsText.cpp
+  settings/UnsavedSettingsReport.cpp
 )

@@ -1,7 +1,9 @@
 #include "settings/ManageINIFile.h"
 
 #include "options/frmOptions.h"
+#include "settings/SettingsFolder.h"
 #include "settings/SettingsText.h"
+#include "settings/UnsavedSettingsReport.h"
 #include "shared/Blanks.h"
 #include "shared/NumberText.h"
 #include "shared/Rounding.h"
@@ -14,7 +16,6 @@
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QSlider>
-#include <cstdio>
 
 const QStringList ManageINIFile::KeyTexts = {
     "[Twinflip]",
@@ -54,10 +55,15 @@ constexpr int FirstPlacementLine = 20;
 
 } // namespace
 
-ManageINIFile::ManageINIFile(frmOptions& options, WindowPlacement& window, QString path)
+ManageINIFile::ManageINIFile(frmOptions& options, WindowPlacement& window, SettingsLocation location)
     : options(options)
     , window(window)
-    , path(std::move(path))
+    , location(std::move(location))
+{
+}
+
+ManageINIFile::ManageINIFile(frmOptions& options, WindowPlacement& window, QString path)
+    : ManageINIFile(options, window, SettingsLocation(std::move(path)))
 {
 }
 
@@ -94,14 +100,13 @@ void ManageINIFile::recover()
     try {
         writeEverything();
     } catch (const Failure& failure) {
-        std::fprintf(stderr, "Twinflip: cannot write the settings file %s: %s\n", qPrintable(path),
-            qPrintable(failure.reason));
+        reportUnsavedSettings(location.writePath(), failure.reason);
     }
 }
 
 QList<QByteArray> ManageINIFile::readRawLines(QStringList* texts) const
 {
-    QFile file(path);
+    QFile file(location.readPath());
     if (!file.open(QIODevice::ReadOnly))
         throw Failure { file.errorString() };
     const QList<SettingsText::Line> lines = SettingsText::firstLines(file.readAll(), LineCount);
@@ -261,7 +266,9 @@ void ManageINIFile::writeLines(const QList<QByteArray>& lines) const
     QByteArray content;
     for (const QByteArray& line : lines)
         content += line + "\r\n";
-    QSaveFile file(path);
+    if (const QString problem = createFolderOf(location.writePath()); !problem.isEmpty())
+        throw Failure { problem };
+    QSaveFile file(location.writePath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw Failure { file.errorString() };
     for (qsizetype done = 0; done < content.size();) {

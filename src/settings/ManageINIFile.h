@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/SettingsLocation.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -14,11 +16,14 @@ class frmOptions;
 // Any failure (no file, too few lines, a line shorter than its key, a number that is not one, a
 // failed write) ends the command, and one full "Write Everything" from the current state follows
 // in silence. Should that fail as well, one line on standard error names the file and the reason.
+// Reading and writing may concern two files (see SettingsLocation); the folder of the written file
+// is created when missing.
 class ManageINIFile {
 public:
     static constexpr int LineCount = 23;
     static const QStringList KeyTexts; // lines 1 to 23 at positions 0 to 22
 
+    ManageINIFile(frmOptions& options, WindowPlacement& window, SettingsLocation location);
     ManageINIFile(frmOptions& options, WindowPlacement& window, QString path);
 
     // "Read", "Write Everything" or "Write Position Only"; any other word does nothing.
@@ -49,5 +54,5 @@ private:
 
     frmOptions& options;
     WindowPlacement& window;
-    QString path;
+    SettingsLocation location;
 };
