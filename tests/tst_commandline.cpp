@@ -2,6 +2,8 @@
 // print and end with 0 before the toolkit looks for a screen, anything unknown ends with the usage
 // on standard error and status 2, and Qt's own options still reach the toolkit.
 
+#include "support/SignalCatching.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -106,7 +108,8 @@ private slots:
         process.setProcessEnvironment(withoutDisplay());
         process.start(program, { "-platform", "offscreen" });
         QVERIFY(process.waitForStarted());
-        QVERIFY2(!process.waitForFinished(1500), qPrintable(process.readAllStandardError()));
+        QVERIFY2(waitUntilCatching(process.processId(), SIGTERM), qPrintable(process.readAllStandardError()));
+        QVERIFY(!process.waitForFinished(300));
         ::kill(pid_t(process.processId()), SIGTERM);
         QVERIFY(process.waitForFinished(20000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);

@@ -5,6 +5,7 @@
 // the files.
 
 #include "settings/SettingsLocation.h"
+#include "support/SignalCatching.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,7 +89,7 @@ struct Outcome {
     QString standardError;
 };
 
-// Starts the program as the player, lets it settle, and ends it with SIGTERM.
+// Starts the program as the player, lets it start up, and ends it with SIGTERM.
 Outcome playOnce(const Layout& layout, const QString& configHome)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -104,7 +105,9 @@ Outcome playOnce(const Layout& layout, const QString& configHome)
     else
         process.start(program, {});
     Outcome outcome;
-    if (!process.waitForStarted() || process.waitForFinished(1000))
+    // Once the program listens for SIGTERM it is past its start-up; it must then play on.
+    if (!process.waitForStarted() || !waitUntilCatching(process.processId(), SIGTERM)
+        || process.waitForFinished(300))
         return outcome;
     ::kill(pid_t(process.processId()), SIGTERM);
     if (process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit)
