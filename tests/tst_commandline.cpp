@@ -54,8 +54,8 @@ private slots:
         QTest::newRow("-h") << QStringList { "-h" } << "Usage: ";
         QTest::newRow("--version") << QStringList { "--version" } << "Twinflip 2.0.0\n";
         QTest::newRow("-v") << QStringList { "-v" } << "Twinflip 2.0.0\n";
-        QTest::newRow("--version after a Qt option") << QStringList { "-platform", "xcb", "--version" }
-                                                     << "Twinflip 2.0.0\n";
+        QTest::newRow("--version after a Qt option")
+            << QStringList { "-platform", "xcb", "--version" } << "Twinflip 2.0.0\n";
     }
     void answersWithoutAWindow()
     {
@@ -79,12 +79,15 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
-        QTest::newRow("unknown long option") << QStringList { "--fullscreen" } << "Unknown option 'fullscreen'.";
+        QTest::newRow("unknown long option")
+            << QStringList { "--fullscreen" } << "Unknown option 'fullscreen'.";
         QTest::newRow("unknown short option") << QStringList { "-x" } << "Unknown option 'x'.";
-        QTest::newRow("an argument") << QStringList { "Twinflip.ini" } << "Unexpected argument 'Twinflip.ini'.";
-        QTest::newRow("unknown before --help") << QStringList { "--bogus", "--help" } << "Unknown option 'bogus'.";
-        QTest::newRow("Qt option without its value") << QStringList { "-platform" }
-                                                      << "Missing value after '-platform'.";
+        QTest::newRow("an argument") << QStringList { "Twinflip.ini" }
+                                     << "Unexpected argument 'Twinflip.ini'.";
+        QTest::newRow("unknown before --help")
+            << QStringList { "--bogus", "--help" } << "Unknown option 'bogus'.";
+        QTest::newRow("Qt option without its value")
+            << QStringList { "-platform" } << "Missing value after '-platform'.";
     }
     void refusesWhatItDoesNotKnow()
     {

@@ -42,7 +42,8 @@ class TestInstall : public QObject {
 private slots:
     void initTestCase()
     {
-        const Run run = runTool(CMAKE_COMMAND, { "--install", TWINFLIP_BUILD_DIR, "--prefix", prefix.path() });
+        const Run run
+            = runTool(CMAKE_COMMAND, { "--install", TWINFLIP_BUILD_DIR, "--prefix", prefix.path() });
         QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
     }
 
@@ -91,8 +92,8 @@ private slots:
         QTest::addColumn<QString>("tool");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("file");
-        QTest::newRow("desktop-file-validate") << "desktop-file-validate" << QStringList {}
-                                               << "share/applications/" + Id + ".desktop";
+        QTest::newRow("desktop-file-validate")
+            << "desktop-file-validate" << QStringList {} << "share/applications/" + Id + ".desktop";
         QTest::newRow("appstreamcli") << "appstreamcli" << QStringList { "validate", "--no-net" }
                                       << "share/metainfo/" + Id + ".metainfo.xml";
     }

@@ -22,7 +22,8 @@ const QFileDevice::Permissions Everyone = QFileDevice::ReadOwner | QFileDevice::
     | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
 const QFileDevice::Permissions ReadOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner
     | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
-const QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+const QFileDevice::Permissions OwnerOnly
+    = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
 QByteArray settingsNamingAnn()
 {
@@ -44,7 +45,8 @@ QByteArray contentsOf(const QString& path)
 bool writeFile(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions)
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.setPermissions(permissions);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
+        && file.setPermissions(permissions);
 }
 
 // A temporary folder everyone may enter, holding:
@@ -153,11 +155,14 @@ private slots:
         QTest::addColumn<QString>("configHome");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("fileBesideProgram");
-        QTest::newRow("XDG_CONFIG_HOME set") << "{top}/config" << "config/twinflip/Twinflip.ini" << false;
-        QTest::newRow("XDG_CONFIG_HOME empty") << "" << "home/.config/twinflip/Twinflip.ini" << false;
-        QTest::newRow("XDG_CONFIG_HOME relative") << "config" << "home/.config/twinflip/Twinflip.ini" << false;
-        QTest::newRow("folder writable, file beside it not")
-            << "{top}/config" << "config/twinflip/Twinflip.ini" << true;
+        QTest::newRow("XDG_CONFIG_HOME set") << "{top}/config"
+                                             << "config/twinflip/Twinflip.ini" << false;
+        QTest::newRow("XDG_CONFIG_HOME empty") << ""
+                                               << "home/.config/twinflip/Twinflip.ini" << false;
+        QTest::newRow("XDG_CONFIG_HOME relative") << "config"
+                                                  << "home/.config/twinflip/Twinflip.ini" << false;
+        QTest::newRow("folder writable, file beside it not") << "{top}/config"
+                                                             << "config/twinflip/Twinflip.ini" << true;
     }
     void readOnlyProgramKeepsAFilePerPlayer()
     {
@@ -197,8 +202,9 @@ private slots:
         QCOMPARE(outcome.exitCode, 0);
         const QStringList reports = outcome.standardError.split('\n').filter("Twinflip: ");
         QCOMPARE(reports.size(), 1);
-        const QString expected = QString("Twinflip: cannot write the settings file %1: cannot create the folder %2: ")
-                                     .arg(layout.path("locked/twinflip/Twinflip.ini"), layout.path("locked/twinflip"));
+        const QString expected
+            = QString("Twinflip: cannot write the settings file %1: cannot create the folder %2: ")
+                  .arg(layout.path("locked/twinflip/Twinflip.ini"), layout.path("locked/twinflip"));
         QVERIFY2(reports[0].startsWith(expected), qPrintable(reports[0]));
     }
 

@@ -46,7 +46,8 @@ public:
         float height = 0, width = 0, top = 0, left = 0;
     };
 
-    frmOptions(CommonVariables& shared, WindowPlacement& gameWindow, SettingsLocation settings, QWidget* parent);
+    frmOptions(
+        CommonVariables& shared, WindowPlacement& gameWindow, SettingsLocation settings, QWidget* parent);
 
     // Sets every option to its default, reads the settings file, works out the display names and
     // takes the snapshot.

@@ -9,7 +9,8 @@ QString createFolderOf(const QString& file)
 {
     const QString folder = QFileInfo(file).absolutePath();
     std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
+    std::filesystem::create_directories(
+        std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
     if (!error)
         return {};
     return QStringLiteral("cannot create the folder %1: %2")

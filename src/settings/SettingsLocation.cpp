@@ -31,7 +31,8 @@ SettingsLocation SettingsLocation::choose(const QString& programDirectory, const
     const QString beside = QDir(programDirectory).filePath(QLatin1String(FileName));
     if (mayWriteBeside(programDirectory, beside))
         return SettingsLocation(beside);
-    return SettingsLocation(QDir(configHome).filePath(QStringLiteral("twinflip/") + QLatin1String(FileName)), beside);
+    return SettingsLocation(
+        QDir(configHome).filePath(QStringLiteral("twinflip/") + QLatin1String(FileName)), beside);
 }
 
 SettingsLocation SettingsLocation::forProgram(const QString& programDirectory)

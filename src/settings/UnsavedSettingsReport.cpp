@@ -9,6 +9,6 @@ void reportUnsavedSettings(const QString& path, const QString& reason)
     if (reported.contains(path))
         return;
     reported.insert(path);
-    std::fprintf(stderr, "Twinflip: cannot write the settings file %s: %s\n", qPrintable(path),
-        qPrintable(reason));
+    std::fprintf(
+        stderr, "Twinflip: cannot write the settings file %s: %s\n", qPrintable(path), qPrintable(reason));
 }

@@ -11,10 +11,21 @@ constexpr int UsageError = 2;
 // Qt's own options, read by QApplication once the command line has been accepted, each with
 // whether it takes a value.
 const std::pair<const char*, bool> ToolkitOptions[] = {
-    { "platform", true }, { "platformpluginpath", true }, { "platformtheme", true }, { "plugin", true },
-    { "qwindowgeometry", true }, { "qwindowicon", true }, { "qwindowtitle", true }, { "session", true },
-    { "display", true }, { "geometry", true }, { "style", true }, { "stylesheet", true },
-    { "qmljsdebugger", true }, { "reverse", false }, { "widgetcount", false },
+    { "platform", true },
+    { "platformpluginpath", true },
+    { "platformtheme", true },
+    { "plugin", true },
+    { "qwindowgeometry", true },
+    { "qwindowicon", true },
+    { "qwindowtitle", true },
+    { "session", true },
+    { "display", true },
+    { "geometry", true },
+    { "style", true },
+    { "stylesheet", true },
+    { "qmljsdebugger", true },
+    { "reverse", false },
+    { "widgetcount", false },
 };
 
 QString versionText()
@@ -27,9 +38,9 @@ QString versionText()
 
 void describe(QCommandLineParser& parser)
 {
-    parser.setApplicationDescription(QStringLiteral(
-        "Twinflip, a memory card game for two players, persons or the computer.\n"
-        "Started without arguments, it opens the game window."));
+    parser.setApplicationDescription(
+        QStringLiteral("Twinflip, a memory card game for two players, persons or the computer.\n"
+                       "Started without arguments, it opens the game window."));
     // Qt's own options are single-dash words ("-platform"), so no option is a bundle of letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(QCommandLineOption({ "h", "help" }, QStringLiteral("Show this help and end.")));
@@ -70,7 +81,8 @@ CommandLineOutcome outcomeOf(Request request, const QString& problem, const QCom
     case Request::Version:
         return { false, 0, versionText(), {} };
     case Request::Refused:
-        return { false, UsageError, {}, QStringLiteral("twinflip: %1\n\n%2").arg(problem, parser.helpText()) };
+        return { false, UsageError, {},
+            QStringLiteral("twinflip: %1\n\n%2").arg(problem, parser.helpText()) };
     default:
         return {};
     }
