@@ -1,5 +1,6 @@
 # The program's sources outside the card library.
 target_sources(twinflip_core PRIVATE
+  shared/CommandLine.cpp
   shared/NumberText.cpp
   shared/ProgramIcon.cpp
   shared/RandomSource.cpp
@@ -10,6 +11,7 @@ target_sources(twinflip_core PRIVATE
   game/EarlySignals.cpp
   game/ExitSave.cpp
   game/GameEngine.cpp
+  game/HelpFileLocation.cpp
   game/HelpWindow.cpp
   game/PlacementOnScreen.cpp
   game/PlayTable.cpp
@@ -35,6 +37,9 @@ target_sources(twinflip_core PRIVATE
   settings/DamagedFileCopy.cpp
   settings/ManageINIFile.cpp
   settings/SettingsFileKind.cpp
+  settings/SettingsFolder.cpp
+  settings/SettingsLocation.cpp
   settings/SettingsText.cpp
   settings/StaleSaveFiles.cpp
+  settings/UnsavedSettingsReport.cpp
 )

@@ -2,6 +2,8 @@
 // closing the window, destroying it, and SIGTERM. The programs run from a temporary directory,
 // where their settings file lives.
 
+#include "support/SignalCatching.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -108,7 +110,7 @@ private slots:
         QProcess process;
         process.start(program.program, {});
         QVERIFY(process.waitForStarted());
-        QTest::qWait(700);
+        QVERIFY(waitUntilCatching(process.processId(), SIGTERM));
         ::kill(pid_t(process.processId()), SIGTERM);
         runToTheEnd(process);
         const QStringList lines = linesOf(program.settingsPath());

@@ -3,6 +3,7 @@
 #include "about/frmAbout.h"
 #include "cards/CardLibraryAccess.h"
 #include "game/GameEngine.h"
+#include "game/HelpFileLocation.h"
 #include "game/HelpWindow.h"
 #include "game/PlacementOnScreen.h"
 #include "game/SignalRelay.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -70,8 +70,7 @@ PlayTable::PlayTable(const QString& programDirectory, RandomSource::SeedFunction
 {
     setWindowTitle(QStringLiteral("Twinflip"));
     QApplication::setWindowIcon(programIcon());
-    const QString settingsPath = QDir(programDirectory).filePath(QStringLiteral("Twinflip.ini"));
-    optionsDialog = new frmOptions(shared, *this, settingsPath, this);
+    optionsDialog = new frmOptions(shared, *this, SettingsLocation::forProgram(programDirectory), this);
     game = std::make_unique<GameEngine>(shared, tableCanvas, random, *optionsDialog, *this);
     tableWidget = new TableWidget(tableCanvas, game->table(), this);
     setCentralWidget(tableWidget);
@@ -167,7 +166,7 @@ void PlayTable::MenuHelpAbout_Click()
 void PlayTable::MenuHelpHelpTopics_Click()
 {
     if (!helpWindow)
-        helpWindow = new HelpWindow(QDir(programDirectory).filePath(QStringLiteral("Twinflip.html")), this);
+        helpWindow = new HelpWindow(helpFilePath(programDirectory), this);
     helpWindow->showContents();
 }
 
@@ -186,7 +185,7 @@ void PlayTable::shutDown(ReleaseCards release)
     if (game->state().NewGamePending)
         game->restoreSavedDelays();
     const bool everything = optionsDialog->SaveOptionsOnExitCheck->isChecked();
-    ManageINIFile(*optionsDialog, *this, optionsDialog->settingsFilePath())
+    ManageINIFile(*optionsDialog, *this, optionsDialog->settingsLocation())
         .ProcessINIFile(
             everything ? QStringLiteral("Write Everything") : QStringLiteral("Write Position Only"));
     if (release == ReleaseCards::Yes)

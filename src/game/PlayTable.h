@@ -27,7 +27,7 @@ class frmOptions;
 class PlayTable : public QMainWindow, public GameWindowControls, public WindowPlacement {
     Q_OBJECT
 public:
-    // `programDirectory` holds the settings and help files.
+    // `programDirectory` holds the program; the settings and help files are found from it.
     explicit PlayTable(const QString& programDirectory, RandomSource::SeedFunction seeds = {});
     ~PlayTable() override;
 

@@ -22,7 +22,7 @@ void frmOptions::Form_Load()
     FlipTimeOnNoMatch->setText(QStringLiteral("3"));
     FlipTimeBetweenComputerSelections->setText(QStringLiteral("3"));
     TimeBetweenComputerMatches->setText(QStringLiteral("15"));
-    ManageINIFile(*this, gameWindow, settingsPath).ProcessINIFile(QStringLiteral("Read"));
+    ManageINIFile(*this, gameWindow, settings).ProcessINIFile(QStringLiteral("Read"));
     ResolvePlayerNames();
     SaveRestoreOptions(QStringLiteral("Save"));
 }

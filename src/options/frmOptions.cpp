@@ -69,11 +69,11 @@ QValidator* singleLineValidator(QObject* parent)
 } // namespace
 
 frmOptions::frmOptions(
-    CommonVariables& shared, WindowPlacement& gameWindow, QString settingsPath, QWidget* parent)
+    CommonVariables& shared, WindowPlacement& gameWindow, SettingsLocation settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , shared(shared)
     , gameWindow(gameWindow)
-    , settingsPath(std::move(settingsPath))
+    , settings(std::move(settings))
 {
     setWindowTitle(QStringLiteral("Twinflip - Options"));
     setFixedSize(465, 283);

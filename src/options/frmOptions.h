@@ -2,6 +2,7 @@
 
 #include "options/BackDesignTable.h"
 #include "options/OptionsStore.h"
+#include "settings/SettingsLocation.h"
 #include "shared/OneBased.h"
 
 #include <QDialog>
@@ -45,7 +46,8 @@ public:
         float height = 0, width = 0, top = 0, left = 0;
     };
 
-    frmOptions(CommonVariables& shared, WindowPlacement& gameWindow, QString settingsPath, QWidget* parent);
+    frmOptions(
+        CommonVariables& shared, WindowPlacement& gameWindow, SettingsLocation settings, QWidget* parent);
 
     // Sets every option to its default, reads the settings file, works out the display names and
     // takes the snapshot.
@@ -80,7 +82,7 @@ public:
 
     const CardBacks& cardBacks() const { return backs; }
     const SavedOptions& savedOptions() const { return saved; }
-    QString settingsFilePath() const { return settingsPath; }
+    const SettingsLocation& settingsLocation() const { return settings; }
 
     // The controls that hold the options.
     OneBased<QRadioButton*, 2> PlayerPerson;
@@ -132,7 +134,7 @@ private:
 
     CommonVariables& shared;
     WindowPlacement& gameWindow;
-    QString settingsPath;
+    SettingsLocation settings;
     CardBacks backs;
     SavedOptions saved;
     QImage drawing;

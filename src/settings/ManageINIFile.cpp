@@ -3,8 +3,10 @@
 #include "options/frmOptions.h"
 #include "settings/DamagedFileCopy.h"
 #include "settings/SettingsFileKind.h"
+#include "settings/SettingsFolder.h"
 #include "settings/SettingsText.h"
 #include "settings/StaleSaveFiles.h"
+#include "settings/UnsavedSettingsReport.h"
 #include "shared/Blanks.h"
 #include "shared/NumberText.h"
 #include "shared/Rounding.h"
@@ -17,7 +19,6 @@
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QSlider>
-#include <cstdio>
 
 const QStringList ManageINIFile::KeyTexts = {
     "[Twinflip]",
@@ -57,10 +58,15 @@ constexpr int FirstPlacementLine = 20;
 
 } // namespace
 
-ManageINIFile::ManageINIFile(frmOptions& options, WindowPlacement& window, QString path)
+ManageINIFile::ManageINIFile(frmOptions& options, WindowPlacement& window, SettingsLocation location)
     : options(options)
     , window(window)
-    , path(std::move(path))
+    , location(std::move(location))
+{
+}
+
+ManageINIFile::ManageINIFile(frmOptions& options, WindowPlacement& window, QString path)
+    : ManageINIFile(options, window, SettingsLocation(std::move(path)))
 {
 }
 
@@ -88,11 +94,19 @@ void ManageINIFile::ProcessINIFile(const QString& command)
             writePositionOnly();
     } catch (const Failure& failure) {
         if (failure.kind == Failure::NotAFile)
-            return SettingsFileKind::reportNotRegular(path);
-        if (failure.kind == Failure::DamagedFile && !DamagedFileCopy::keep(path))
+            return SettingsFileKind::reportNotRegular(failure.file);
+        if (failure.kind == Failure::DamagedFile && wouldOverwriteDamagedFile()
+            && !DamagedFileCopy::keep(location.readPath()))
             return;
         recover();
     }
+}
+
+// The recovery replaces the damaged file only when it was read from the file that is written; a
+// file of starting values beside the program is never replaced.
+bool ManageINIFile::wouldOverwriteDamagedFile() const
+{
+    return location.readPath() == location.writePath();
 }
 
 // One full rewrite from the current state; a failed write gets one more identical attempt.
@@ -101,8 +115,7 @@ void ManageINIFile::recover()
     try {
         writeEverything();
     } catch (const Failure& failure) {
-        std::fprintf(stderr, "Twinflip: cannot write the settings file %s: %s\n", qPrintable(path),
-            qPrintable(failure.reason));
+        reportUnsavedSettings(location.writePath(), failure.reason);
     }
 }
 
@@ -110,9 +123,9 @@ void ManageINIFile::recover()
 QList<SettingsText::Line> ManageINIFile::readFirstLines() const
 {
     using Contents = SettingsFileKind::Contents;
-    const Contents file = SettingsFileKind::readRegular(path);
+    const Contents file = SettingsFileKind::readRegular(location.readPath());
     if (file.status == Contents::NotRegular)
-        throw Failure { file.reason, Failure::NotAFile };
+        throw Failure { file.reason, Failure::NotAFile, location.readPath() };
     if (file.status != Contents::Read)
         throw Failure { file.reason };
     QList<SettingsText::Line> lines = SettingsText::firstLines(file.bytes, LineCount);
@@ -138,7 +151,7 @@ QList<QByteArray> ManageINIFile::readRawLines(QStringList* texts) const
 
 void ManageINIFile::read()
 {
-    StaleSaveFiles::remove(path);
+    StaleSaveFiles::remove(location.writePath());
     QStringList texts;
     readRawLines(&texts);
     for (int line = 1; line <= LineCount; ++line) {
@@ -283,9 +296,11 @@ void ManageINIFile::writeLines(const QList<QByteArray>& lines) const
     QByteArray content;
     for (const QByteArray& line : lines)
         content += line + "\r\n";
-    if (!SettingsFileKind::mayBeReplaced(path))
-        throw Failure { QStringLiteral("not a regular file"), Failure::NotAFile };
-    QSaveFile file(path);
+    if (!SettingsFileKind::mayBeReplaced(location.writePath()))
+        throw Failure { QStringLiteral("not a regular file"), Failure::NotAFile, location.writePath() };
+    if (const QString problem = createFolderOf(location.writePath()); !problem.isEmpty())
+        throw Failure { problem };
+    QSaveFile file(location.writePath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw Failure { file.errorString() };
     for (qsizetype done = 0; done < content.size();) {

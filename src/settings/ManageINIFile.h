@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/SettingsLocation.h"
 #include "settings/SettingsText.h"
 
 #include <QString>
@@ -18,11 +19,14 @@ class frmOptions;
 // in silence. Should that fail as well, one line on standard error names the file and the reason.
 // A file that is there but cannot be read whole is first kept as "<file>.bak"; anything at the
 // path that is not a regular file (a pipe, a device, a folder) is never read nor replaced.
+// Reading and writing may concern two files (see SettingsLocation); the folder of the written file
+// is created when missing.
 class ManageINIFile {
 public:
     static constexpr int LineCount = 23;
     static const QStringList KeyTexts; // lines 1 to 23 at positions 0 to 22
 
+    ManageINIFile(frmOptions& options, WindowPlacement& window, SettingsLocation location);
     ManageINIFile(frmOptions& options, WindowPlacement& window, QString path);
 
     // "Read", "Write Everything" or "Write Position Only"; any other word does nothing.
@@ -41,12 +45,14 @@ private:
         // A file that is there but cannot be read whole is kept as a backup before the recovery
         // replaces it; what is not a regular file is neither read nor replaced.
         enum Kind { Other, DamagedFile, NotAFile } kind = Other;
+        QString file; // the path that is not a regular file
     };
 
     void read();
     void writeEverything();
     void writePositionOnly();
     void recover();
+    bool wouldOverwriteDamagedFile() const;
     void applyLine(int line, const QString& value);
     void applyPlayerKind(int player, const QString& value);
     void applyPlacement(int line, const QString& value);
@@ -57,5 +63,5 @@ private:
 
     frmOptions& options;
     WindowPlacement& window;
-    QString path;
+    SettingsLocation location;
 };

@@ -1,0 +1,14 @@
+#include "settings/UnsavedSettingsReport.h"
+
+#include <QSet>
+#include <cstdio>
+
+void reportUnsavedSettings(const QString& path, const QString& reason)
+{
+    static QSet<QString> reported;
+    if (reported.contains(path))
+        return;
+    reported.insert(path);
+    std::fprintf(
+        stderr, "Twinflip: cannot write the settings file %s: %s\n", qPrintable(path), qPrintable(reason));
+}
