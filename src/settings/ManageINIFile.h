@@ -45,7 +45,7 @@ private:
         // A file that is there but cannot be read whole is kept as a backup before the recovery
         // replaces it; what is not a regular file is neither read nor replaced.
         enum Kind { Other, DamagedFile, NotAFile } kind = Other;
-        QString file; // the path that is not a regular file
+        QString file = {}; // the path that is not a regular file
     };
 
     void read();
