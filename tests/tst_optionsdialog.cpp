@@ -322,9 +322,7 @@ private slots:
         if (computer2)
             options.PlayerComputer[2]->click();
         selectTab(options, tab);
-        options.show();
-        QApplication::setActiveWindow(&options);
-        QVERIFY(QTest::qWaitForWindowActive(&options));
+        test.showOptions();
         options.CmdOK->setFocus();
         auto walk = [&](Qt::Key key) {
             QStringList walked;
@@ -347,9 +345,7 @@ private slots:
         TestTable test;
         test.start();
         frmOptions& options = test.options();
-        options.show();
-        QApplication::setActiveWindow(&options);
-        QVERIFY(QTest::qWaitForWindowActive(&options));
+        test.showOptions();
         options.CmdOK->setFocus();
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -399,9 +395,7 @@ private slots:
         test.start();
         frmOptions& options = test.options();
         selectTab(options, "Delay Times");
-        options.show();
-        QApplication::setActiveWindow(&options);
-        QVERIFY(QTest::qWaitForWindowActive(&options));
+        test.showOptions();
         UpDownSpinner* spin = spinner == 0 ? options.SpinMatch : options.SpinNoMatch[spinner - 1];
         auto edges = [spin] {
             const QImage image = spin->grab().toImage();
@@ -437,9 +431,7 @@ private slots:
         QTRY_COMPARE(test.window.canvas().size(), test.window.table()->size());
         frmOptions& options = test.options();
         selectTab(options, "Deck");
-        options.show();
-        QApplication::setActiveWindow(&options);
-        QVERIFY(QTest::qWaitForWindowActive(&options));
+        test.showOptions();
         options.backGridKeys->setFocus(Qt::TabFocusReason);
         const BackDesign& island = options.cardBacks()[12];
         const QRect cell(

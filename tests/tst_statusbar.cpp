@@ -11,15 +11,6 @@
 
 namespace {
 
-void endTheGame(TestTable& test)
-{
-    CardTable& cards = test.engine().table();
-    for (int slot = 1; slot <= CardTable::SlotCount; ++slot)
-        cards[slot].Removed = 1;
-    test.engine().state().LastTurnMatched = true;
-    test.engine().UpdateScore();
-}
-
 // The panels lie side by side inside the status bar, none over another.
 void verifyPanelsApart(PlayTable& window)
 {
@@ -74,7 +65,7 @@ private slots:
     {
         TestTable test;
         test.start();
-        endTheGame(test);
+        test.endGame();
         test.window.resize(100, 80);
         QTest::qWait(50);
         QVERIFY(test.window.width() > 100 && test.window.height() > 80);

@@ -12,16 +12,6 @@
 
 namespace {
 
-// Ends the game in progress: every pair taken, the prompt for a new game in panel 2.
-void endTheGame(TestTable& test)
-{
-    CardTable& cards = test.engine().table();
-    for (int slot = 1; slot <= CardTable::SlotCount; ++slot)
-        cards[slot].Removed = 1;
-    test.engine().state().LastTurnMatched = true;
-    test.engine().UpdateScore();
-}
-
 QMenu* gameMenu(PlayTable& window)
 {
     return window.menuBar()->actions().first()->menu();
@@ -67,7 +57,7 @@ private slots:
         QFETCH(bool, realGain);
         TestTable test;
         test.start();
-        endTheGame(test);
+        test.endGame();
         QCOMPARE(test.window.statusPanel(2)->text(), GameEngine::newGamePrompt());
         if (realGain)
             switchAwayAndBack(test.window);
