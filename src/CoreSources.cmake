@@ -17,6 +17,7 @@ target_sources(twinflip_core PRIVATE
   game/PlayTable.cpp
   game/SignalRelay.cpp
   game/SlotDescription.cpp
+  game/StatusPanel.cpp
   game/TableAccessibility.cpp
   game/TableCanvas.cpp
   game/TableCursor.cpp

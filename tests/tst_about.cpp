@@ -84,9 +84,14 @@ private slots:
         test.options().PlayerComputer[1]->click();
         for (int k = 1; k <= 4; ++k)
             test.options().setDelayCaption(k, "0");
+        test.window.timer1().stop();
         test.window.MenuHelpAbout_Click();
+        QApplication::setActiveWindow(test.window.about());
         QVERIFY(QTest::qWaitForWindowActive(test.window.about()));
-        test.window.timer1().start(); // as the game window's activation does
+        QVERIFY(!test.window.timer1().isActive());
+        // The player clicks back into the game: its activation switches the turn timer on.
+        QApplication::setActiveWindow(&test.window);
+        QVERIFY(QTest::qWaitForWindowActive(&test.window));
         auto cardsSeen = [&] {
             int seen = 0;
             for (int slot = 1; slot <= 52; ++slot)

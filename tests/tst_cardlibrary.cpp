@@ -2,9 +2,11 @@
 // rectangle only, and bad arguments draw nothing.
 
 #include "cards/CardLibraryAccess.h"
+#include "cards/FaceLayout.h"
 
 #include <QPainter>
 #include <QTest>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -50,6 +52,40 @@ void verifyPairwiseDistinct(
         }
 }
 
+// Which pixels of the rank in a face's upper corner index carry ink, whatever its colour: a pixel
+// is inked when it lies nearer the darkest ink of the index than the paper.
+std::vector<bool> rankInk(int card)
+{
+    const QSize size(142, 192);
+    const QImage face = render(card, 0, size);
+    const FaceLayout layout { QSizeF(size) };
+    const QRect box = QRectF(layout.indexTopLeft - QPointF(layout.indexWidth * 0.1, 0),
+        QSizeF(layout.indexWidth * 1.2, layout.rankHeight))
+                          .toAlignedRect();
+    auto lightness = [&](int x, int y) {
+        const QColor p = face.pixelColor(x, y);
+        return p.red() + p.green() + p.blue();
+    };
+    const int paper = 3 * 255;
+    int darkest = paper;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            darkest = std::min(darkest, lightness(x, y));
+    std::vector<bool> ink;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            ink.push_back(2 * (paper - lightness(x, y)) > paper - darkest);
+    return ink;
+}
+
+double inkDifference(const std::vector<bool>& a, const std::vector<bool>& b)
+{
+    int differing = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        differing += a[i] != b[i] ? 1 : 0;
+    return double(differing) / double(a.size());
+}
+
 } // namespace
 
 class TestCardLibrary : public QObject {
@@ -72,6 +108,24 @@ private slots:
             codes.push_back(card);
         }
         verifyPairwiseDistinct(faces, codes, 0.003);
+    }
+
+    // Cards 4r to 4r + 3 are the four suits of rank r: their corner indices show one rank, and
+    // each rank's differs from every other's.
+    void fourCardsShowEachRank()
+    {
+        std::vector<std::vector<bool>> ranks;
+        for (int card = 0; card < 52; ++card)
+            ranks.push_back(rankInk(card));
+        double withinMost = 0, betweenLeast = 1;
+        for (int r = 0; r < 13; ++r) {
+            for (int suit = 1; suit < 4; ++suit)
+                withinMost = std::max(withinMost, inkDifference(ranks[4 * r], ranks[4 * r + suit]));
+            for (int other = r + 1; other < 13; ++other)
+                betweenLeast = std::min(betweenLeast, inkDifference(ranks[4 * r], ranks[4 * other]));
+        }
+        QVERIFY2(withinMost * 2 < betweenLeast,
+            qPrintable(QString("one rank differs by %1, two ranks by %2").arg(withinMost).arg(betweenLeast)));
     }
 
     void backsAreTellableApartAtTableSize()

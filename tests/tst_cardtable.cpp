@@ -32,7 +32,11 @@ private slots:
         QTest::addColumn<int>("top");
         QTest::newRow("design window, rows limit") << QSize(621, 385) << 47 << 64 << 75 << 0;
         QTest::newRow("tall window, columns limit") << QSize(400, 480) << 40 << 54 << 0 << 78;
-        QTest::newRow("equal areas take the column fit") << QSize(710, 576) << 71 << 96 << 0 << 0;
+        // Where the two areas are equal both fits give the very same card (no size gives two
+        // different cards of equal area), so which one a tie takes cannot be seen.
+        QTest::newRow("equal areas, one card") << QSize(710, 576) << 71 << 96 << 0 << 0;
+        QTest::newRow("rows just the smaller area") << QSize(710, 575) << 70 << 95 << 5 << 2;
+        QTest::newRow("columns just the smaller area") << QSize(709, 576) << 70 << 95 << 4 << 3;
         QTest::newRow("areas beyond 16 bits") << QSize(3840, 2100) << 259 << 350 << 625 << 0;
         QTest::newRow("odd leftover goes right and down") << QSize(623, 388) << 47 << 64 << 76 << 2;
         QTest::newRow("too small for a card") << QSize(5, 3) << 0 << 0 << 2 << 1;

@@ -127,19 +127,22 @@ private slots:
         QTest::addColumn<bool>("seenA");
         QTest::addColumn<bool>("seenB");
         QTest::addColumn<bool>("remembering");
-        QTest::addColumn<bool>("fixedOrder"); // lower slot 5 first when true
-        QTest::newRow("remembering, unseen and seen") << false << true << true << true;
-        QTest::newRow("remembering, both seen") << true << true << true << true;
-        QTest::newRow("remembering, both unseen") << false << false << true << false;
-        QTest::newRow("random, both seen") << true << true << false << false;
-        QTest::newRow("random, both unseen") << false << false << false << false;
+        QTest::addColumn<int>("onlyFirst"); // the slot always turned first, or 0 when either is
+        // The remembering strategy turns an unseen card first, then its partner from memory; with
+        // both seen it plays the known pair lower slot first.
+        QTest::newRow("remembering, lower unseen, upper seen") << false << true << true << 5;
+        QTest::newRow("remembering, lower seen, upper unseen") << true << false << true << 44;
+        QTest::newRow("remembering, both seen") << true << true << true << 5;
+        QTest::newRow("remembering, both unseen") << false << false << true << 0;
+        QTest::newRow("random, both seen") << true << true << false << 0;
+        QTest::newRow("random, both unseen") << false << false << false << 0;
     }
     void twoCardsLeft()
     {
         QFETCH(bool, seenA);
         QFETCH(bool, seenB);
         QFETCH(bool, remembering);
-        QFETCH(bool, fixedOrder);
+        QFETCH(int, onlyFirst);
         std::set<std::pair<int, int>> orders;
         for (std::uint64_t seed = 1; seed <= 40; ++seed) {
             FakeGame game(seed);
@@ -151,8 +154,8 @@ private slots:
             orders.insert(choice(game.shared));
         }
         const std::set<std::pair<int, int>> both { { 5, 44 }, { 44, 5 } };
-        const std::set<std::pair<int, int>> lowerFirst { { 5, 44 } };
-        QCOMPARE(orders, fixedOrder ? lowerFirst : both);
+        const std::set<std::pair<int, int>> fixed { { onlyFirst, onlyFirst == 5 ? 44 : 5 } };
+        QCOMPARE(orders, onlyFirst ? fixed : both);
     }
 
     void randomStrategyPicksTwoDifferentPresentSlots()

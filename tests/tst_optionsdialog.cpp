@@ -5,6 +5,7 @@
 
 #include "cards/CardLibraryAccess.h"
 #include "game/TableWidget.h"
+#include "options/BackGridKeys.h"
 #include "options/UpDownSpinner.h"
 
 #include <QCheckBox>
@@ -313,41 +314,193 @@ private slots:
     }
 
     // Tab stops at the selected button of each player's pair, as option buttons do, and passes
-    // over disabled and hidden controls.
+    // over disabled and hidden controls; Shift+Tab walks the same round backwards.
     void tabWalksTheDesignedOrder_data()
     {
         QTest::addColumn<QString>("tab");
-        QTest::addColumn<QStringList>("walk");
-        QTest::newRow("Players") << "Players"
-                                 << QStringList { "CmdOK", "TabStrip1", "CmdCancel", "PlayerPerson1",
-                                        "PlayerName1", "PlayerComputer2", "Slider2", "CmdOK" };
-        QTest::newRow("Delay Times") << "Delay Times"
-                                     << QStringList { "CmdOK", "TabStrip1", "CmdCancel", "SpinMatch",
-                                            "SpinNoMatch0", "SpinNoMatch1", "SpinNoMatch2", "CmdOK" };
-        QTest::newRow("On Exit") << "On Exit"
-                                 << QStringList { "CmdOK", "TabStrip1", "CmdCancel", "SaveOptionsOnExitCheck",
-                                        "CmdOK" };
+        QTest::addColumn<bool>("computer1");
+        QTest::addColumn<bool>("computer2");
+        QTest::addColumn<QStringList>("round"); // from Ok back to Ok
+        const QStringList start { "CmdOK", "TabStrip1", "CmdCancel" };
+        QTest::newRow("Players, two persons") << "Players" << false << false
+                                              << start
+                + QStringList { "PlayerPerson1", "PlayerName1", "PlayerName2", "PlayerPerson2", "CmdOK" };
+        QTest::newRow("Players, person and computer")
+            << "Players" << false << true
+            << start + QStringList { "PlayerPerson1", "PlayerName1", "PlayerComputer2", "Slider2", "CmdOK" };
+        QTest::newRow("Players, computer and person")
+            << "Players" << true << false
+            << start + QStringList { "PlayerComputer1", "Slider1", "PlayerName2", "PlayerPerson2", "CmdOK" };
+        QTest::newRow("Players, two computers")
+            << "Players" << true << true
+            << start + QStringList { "PlayerComputer1", "Slider1", "PlayerComputer2", "Slider2", "CmdOK" };
+        QTest::newRow("Deck") << "Deck" << false << false << start + QStringList { "BackGridKeys", "CmdOK" };
+        QTest::newRow("Delay Times") << "Delay Times" << false << false
+                                     << start
+                + QStringList { "SpinMatch", "SpinNoMatch0", "SpinNoMatch1", "SpinNoMatch2", "CmdOK" };
+        QTest::newRow("On Exit") << "On Exit" << false << false
+                                 << start + QStringList { "SaveOptionsOnExitCheck", "CmdOK" };
     }
     void tabWalksTheDesignedOrder()
     {
         QFETCH(QString, tab);
-        QFETCH(QStringList, walk);
+        QFETCH(bool, computer1);
+        QFETCH(bool, computer2);
+        QFETCH(QStringList, round);
         TestTable test;
         test.start();
         frmOptions& options = test.options();
-        options.PlayerComputer[2]->click();
+        if (computer1)
+            options.PlayerComputer[1]->click();
+        if (computer2)
+            options.PlayerComputer[2]->click();
         selectTab(options, tab);
-        options.show();
-        QApplication::setActiveWindow(&options);
-        QVERIFY(QTest::qWaitForWindowActive(&options));
+        test.showOptions();
         options.CmdOK->setFocus();
-        QStringList walked;
-        for (int i = 0; i < walk.size(); ++i) {
-            QWidget* focused = QApplication::focusWidget();
-            walked << (focused ? focused->objectName() : "none");
-            QTest::keyClick(focused, Qt::Key_Tab);
-        }
-        QCOMPARE(walked, walk);
+        auto walk = [&](Qt::Key key) {
+            QStringList walked;
+            for (int i = 0; i < round.size(); ++i) {
+                QWidget* focused = QApplication::focusWidget();
+                walked << (focused ? focused->objectName() : "none");
+                QTest::keyClick(focused, key);
+            }
+            return walked;
+        };
+        QCOMPARE(walk(Qt::Key_Tab), round);
+        options.CmdOK->setFocus();
+        QStringList backwards(round.rbegin(), round.rend());
+        QCOMPARE(walk(Qt::Key_Backtab), backwards);
+    }
+
+    // Tab three times from Ok reaches player 1's pair; Shift+Tab must leave it again.
+    void shiftTabLeavesThePair()
+    {
+        TestTable test;
+        test.start();
+        frmOptions& options = test.options();
+        test.showOptions();
+        options.CmdOK->setFocus();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), options.PlayerPerson[1]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), options.CmdCancel);
+    }
+
+    // Restored after a minimise, the dialog is the same opening: Cancel still returns to the
+    // options as they were when the Options command showed it.
+    void activationRunsOncePerOpening()
+    {
+        TestTable test;
+        test.start();
+        frmOptions& options = test.options();
+        options.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&options));
+        options.PlayerName[1]->setText("Zed");
+        options.showMinimized();
+        options.showNormal();
+        QTRY_VERIFY(options.isVisible() && !(options.windowState() & Qt::WindowMinimized));
+        options.CmdCancel->click();
+        QCOMPARE(options.PlayerName[1]->text(), "Player One");
+    }
+
+    void isAFixedDialog()
+    {
+        TestTable test;
+        test.start();
+        const Qt::WindowFlags flags = test.options().windowFlags();
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(flags & Qt::MSWindowsFixedSizeDialogHint);
+        QCOMPARE(test.options().minimumSize(), test.options().maximumSize());
+    }
+
+    void focusedSpinnerIsMarked_data()
+    {
+        QTest::addColumn<int>("spinner"); // 0: SpinMatch, 1 to 3: SpinNoMatch(0 to 2)
+        for (int spinner = 0; spinner < 4; ++spinner)
+            QTest::newRow(qPrintable(QString::number(spinner))) << spinner;
+    }
+    void focusedSpinnerIsMarked()
+    {
+        QFETCH(int, spinner);
+        TestTable test;
+        test.start();
+        frmOptions& options = test.options();
+        selectTab(options, "Delay Times");
+        test.showOptions();
+        UpDownSpinner* spin = spinner == 0 ? options.SpinMatch : options.SpinNoMatch[spinner - 1];
+        auto edges = [spin] {
+            const QImage image = spin->grab().toImage();
+            const int w = image.width(), h = image.height();
+            return QList<QColor> { image.pixelColor(0, h / 2), image.pixelColor(w - 1, h / 2),
+                image.pixelColor(w / 2, 0), image.pixelColor(w / 2, h - 1) };
+        };
+        spin->setFocus(Qt::TabFocusReason);
+        const QColor mark = UpDownSpinner::focusMarkColour();
+        QCOMPARE(edges(), QList<QColor>(4, mark));
+        (spin == options.SpinMatch ? options.SpinNoMatch[0] : options.SpinMatch)
+            ->setFocus(Qt::TabFocusReason);
+        for (const QColor& edge : edges())
+            QVERIFY(edge != mark);
+    }
+
+    // The keyboard's ring sits on the chosen thumbnail: around it where it is smaller than its
+    // cell, on the cell where larger thumbnails overlap.
+    void deckMarkSitsOnTheThumbnail_data()
+    {
+        QTest::addColumn<QSize>("windowSize");
+        QTest::addColumn<bool>("cardsLargerThanCells");
+        QTest::newRow("design window") << QSize(621, 425) << false;
+        QTest::newRow("large window") << QSize(1400, 1000) << true;
+    }
+    void deckMarkSitsOnTheThumbnail()
+    {
+        QFETCH(QSize, windowSize);
+        QFETCH(bool, cardsLargerThanCells);
+        TestTable test;
+        test.start();
+        test.window.resize(windowSize);
+        QTRY_COMPARE(test.window.canvas().size(), test.window.table()->size());
+        frmOptions& options = test.options();
+        selectTab(options, "Deck");
+        test.showOptions();
+        options.backGridKeys->setFocus(Qt::TabFocusReason);
+        const BackDesign& island = options.cardBacks()[12];
+        const QRect cell(
+            QPoint(island.ThumbLeft, island.ThumbTop), QPoint(island.ThumbRight, island.ThumbBottom));
+        const CommonVariables& shared = test.window.sharedVariables();
+        QCOMPARE(shared.CardWidth > cell.width(), cardsLargerThanCells);
+        const QRect expected
+            = cardsLargerThanCells ? cell : QRect(cell.topLeft(), QSize(shared.CardWidth, shared.CardHeight));
+        const QRect mark = options.backGridKeys->markRect();
+        QCOMPARE(mark, expected);
+        const QImage shown = options.grab().toImage();
+        QList<int> ring;
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            if (shown.pixelColor(x, mark.center().y()) == QColor(255, 214, 0))
+                ring << x;
+        QVERIFY(!ring.isEmpty());
+        QVERIFY(ring.first() >= mark.left() && ring.first() <= mark.left() + 3);
+        QVERIFY(ring.last() <= mark.right() && ring.last() >= mark.right() - 3);
+    }
+
+    // Large thumbnails reach under the design's name; the name's label hides them.
+    void backNameStaysReadableOverLargeThumbnails()
+    {
+        TestTable test;
+        test.start();
+        test.window.resize(1400, 1000);
+        QTRY_COMPARE(test.window.canvas().size(), test.window.table()->size());
+        frmOptions& options = test.options();
+        selectTab(options, "Deck");
+        options.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&options));
+        QLabel* name = options.lblBackOfCardName;
+        QVERIFY(options.cardBacks()[8].ThumbTop + test.window.sharedVariables().CardHeight > name->y());
+        const QImage shown = options.grab().toImage();
+        for (int x : { name->x() + 3, name->x() + 30, name->geometry().right() - 3 })
+            QCOMPARE(shown.pixelColor(x, name->y() + 3), QColor(192, 192, 192));
     }
 
     void timersGoOnBehindTheDialog()

@@ -224,8 +224,9 @@ private slots:
     {
         ProgramDir program(SCRIPTED_TWINFLIP, remembered("Yes", "[Twinflip]", "Computer"));
         QProcess process;
-        process.start(program.program, { "deal-during-move-then-f3" });
+        process.start(program.program, { "deal-deferred-then-f3" });
         runToTheEnd(process);
+        QCOMPARE(process.readAllStandardOutput().trimmed(), "pending 1, delays 0 0 0 0");
         const QStringList lines = linesOf(program.settingsPath());
         QCOMPARE(lines.mid(10, 4), remembered("Yes").mid(10, 4));
     }

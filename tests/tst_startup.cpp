@@ -9,6 +9,8 @@
 #include "support/TestTable.h"
 
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -30,6 +32,7 @@ private slots:
     void opensAtDesignSizeWithADealtTable()
     {
         TestTable test;
+        test.window.timer1().setInterval(60 * 60 * 1000); // no tick while the test looks
         test.start();
         PlayTable& window = test.window;
 
@@ -53,7 +56,7 @@ private slots:
         QCOMPARE(window.statusPanel(2)->text(), "Player One's Turn");
         QCOMPARE(window.statusPanel(3)->text(), "Player Two : 0");
         QVERIFY(!window.winnersBox()->isVisible());
-        QVERIFY(!window.timer1().isActive() || !window.options().isComputer(1));
+        QVERIFY(window.timer1().isActive()); // switched on by the window's activation
         QVERIFY(!window.timer2().isActive());
     }
 
@@ -94,6 +97,67 @@ private slots:
         QVERIFY(help && help->isVisible());
         QVERIFY(help->toPlainText().contains(fileThere ? "Rules of the game" : helpFile));
         QVERIFY(test.window.isVisible()); // the game goes on beside it
+        QTest::keyClick(help, Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
+    }
+
+    void bannerUsesTheSansSerifFont()
+    {
+        TestTable test;
+        const QFont font = test.window.winnersBox()->font();
+        QCOMPARE(font.styleHint(), QFont::SansSerif);
+        QCOMPARE(font.pointSizeF(), 24.0);
+        QVERIFY(font.bold());
+    }
+
+    // Twips become window pixels to the nearest whole pixel, an exact half to the even one.
+    void placementRoundsHalvesToEven_data()
+    {
+        QTest::addColumn<float>("twips");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("2.5 down to 2") << 37.5f << 2;
+        QTest::newRow("3.5 up to 4") << 52.5f << 4;
+        QTest::newRow("4.5 down to 4") << 67.5f << 4;
+        QTest::newRow("just over a half") << 68.0f << 5;
+    }
+    void placementRoundsHalvesToEven()
+    {
+        QFETCH(float, twips);
+        QFETCH(int, pixels);
+        TestTable test;
+        test.start();
+        QVERIFY(test.window.setLeft(twips));
+        QTRY_COMPARE(test.window.frameGeometry().left(), pixels);
+    }
+
+    // The menus as the player sees them: each caption with its access letter and its key.
+    void menuCaptionsAndKeys_data()
+    {
+        QTest::addColumn<int>("menu");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QKeySequence>("key");
+        QTest::newRow("Deal") << 0 << 0 << "&Deal" << QKeySequence(Qt::Key_F2);
+        QTest::newRow("Options") << 0 << 1 << "&Options" << QKeySequence(Qt::Key_F4);
+        QTest::newRow("Exit") << 0 << 2 << "&Exit" << QKeySequence(Qt::Key_F3);
+        QTest::newRow("Help Topics") << 1 << 0 << "Help &Topics" << QKeySequence(Qt::Key_F1);
+        QTest::newRow("About") << 1 << 1 << "&About Twinflip" << QKeySequence();
+    }
+    void menuCaptionsAndKeys()
+    {
+        QFETCH(int, menu);
+        QFETCH(int, item);
+        QFETCH(QString, caption);
+        QFETCH(QKeySequence, key);
+        TestTable test;
+        const QList<QAction*> menus = test.window.menuBar()->actions();
+        QCOMPARE(menus.size(), 2);
+        QCOMPARE(menus[0]->text(), "&Game");
+        QCOMPARE(menus[1]->text(), "&Help");
+        const QList<QAction*> items = menus[menu]->menu()->actions();
+        QCOMPARE(items.size(), menu == 0 ? 3 : 2);
+        QCOMPARE(items[item]->text(), caption);
+        QCOMPARE(items[item]->shortcut(), key);
     }
 };
 

@@ -41,6 +41,8 @@ public:
     void EvalutePlayTable();
     void UpdateScore();
     bool TheGameIsOver();
+    // What panel 2 asks for once a game has ended.
+    static QString newGamePrompt();
 
     // Timer ticks as the window delivers them. A tick that arrives while its handler is still
     // running (inside a wait) is passed over.

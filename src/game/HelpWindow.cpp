@@ -1,6 +1,7 @@
 #include "game/HelpWindow.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QUrl>
 
 HelpWindow::HelpWindow(QString helpFile, QWidget* parent)
@@ -26,4 +27,13 @@ void HelpWindow::showContents()
     show();
     raise();
     activateWindow();
+}
+
+// Esc closes the help, as it closes the game's other windows.
+void HelpWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QTextBrowser::keyPressEvent(event);
 }

@@ -13,6 +13,9 @@ public:
     // Opens the help file at its contents and brings the window to the front.
     void showContents();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QString helpFile;
 };

@@ -7,11 +7,14 @@
 #include "game/HelpWindow.h"
 #include "game/PlacementOnScreen.h"
 #include "game/SignalRelay.h"
+#include "game/StatusPanel.h"
 #include "game/TableWidget.h"
 #include "game/WaitSeconds.h"
 #include "options/frmOptions.h"
 #include "settings/ManageINIFile.h"
+#include "shared/DesignLayout.h"
 #include "shared/ProgramIcon.h"
+#include "shared/Rounding.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -23,13 +26,14 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
 constexpr int StatusBarHeight = 20;
+// The least table that still shows every card: 6 rows of small cards.
+constexpr int SmallestTableHeight = 6 * 16;
 const QSize DesignClientSize(621, 405);
 const QPoint DesignPosition(7, 67); // 105, 1005 twips
 
@@ -51,7 +55,7 @@ constexpr int LargestCoordinate = 32767;
 int windowPixelsFromTwips(float twips)
 {
     const float pixels = twips / WindowPlacement::TwipsPerPixel;
-    return int(std::lround(std::clamp(pixels, float(-LargestCoordinate), float(LargestCoordinate))));
+    return int(Rounding::halfEven(std::clamp(pixels, float(-LargestCoordinate), float(LargestCoordinate))));
 }
 
 QAction* addCommand(QMenu* menu, const QString& caption, QKeySequence key)
@@ -79,6 +83,7 @@ PlayTable::PlayTable(const QString& programDirectory, RandomSource::SeedFunction
     Timer1.setInterval(500);
     Timer2.setInterval(100);
     createMenus();
+    keepRoomForThePrompt();
     setDesignPlacement();
     connect(&Timer1, &QTimer::timeout, this, [this] { game->onTimer1Tick(); });
     connect(&Timer2, &QTimer::timeout, this, [this] { game->onTimer2Tick(); });
@@ -101,12 +106,27 @@ void PlayTable::createStatusBar()
     QStatusBar* bar = statusBar();
     bar->setFixedHeight(StatusBarHeight);
     for (int i = 0; i < 3; ++i) {
-        panels[i] = new QLabel(bar);
-        panels[i]->setTextFormat(Qt::PlainText); // names are shown, never read as markup
+        panels[i] = new StatusPanel(bar);
         panels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panels[i]->setMinimumWidth(100);
         bar->addPermanentWidget(panels[i], i == 1 ? 1 : 0);
     }
+}
+
+// The middle panel keeps room for the prompt for a new game.
+void PlayTable::keepRoomForThePrompt()
+{
+    StatusPanel* middle = panels[1];
+    const int prompt = middle->fontMetrics().horizontalAdvance(GameEngine::newGamePrompt());
+    middle->setMinimumWidth(prompt + 2 * (middle->frameWidth() + middle->margin()) + 2);
+}
+
+// The window can shrink no further than its menu bar and its three panels stay readable, with
+// some table between them. The status bar knows its least width once it has been laid out.
+void PlayTable::keepPanelsReadable()
+{
+    const int width = std::max(statusBar()->minimumSizeHint().width(), menuBar()->sizeHint().width());
+    setMinimumSize(width, menuBar()->sizeHint().height() + SmallestTableHeight + StatusBarHeight);
 }
 
 void PlayTable::createWinnersBox()
@@ -119,7 +139,7 @@ void PlayTable::createWinnersBox()
     green.setColor(QPalette::Window, TableCanvas::BackColor);
     WinnersBox->setPalette(green);
     WinnersBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont font(QStringLiteral("Sans Serif"), 24);
+    QFont font = sansSerif(24);
     font.setBold(true);
     WinnersBox->setFont(font);
     WinnersBox->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -383,6 +403,8 @@ bool PlayTable::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
     const auto type = event->type();
+    if (type == QEvent::Show)
+        keepPanelsReadable();
     if (pendingOuterSize && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize))
         applyPendingOuterSize();
     return handled;

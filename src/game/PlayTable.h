@@ -2,6 +2,7 @@
 
 #include "game/ExitSave.h"
 #include "game/GameWindowControls.h"
+#include "game/StatusPanel.h"
 #include "game/TableCanvas.h"
 #include "shared/CommonVariables.h"
 #include "shared/RandomSource.h"
@@ -54,7 +55,7 @@ public:
     CommonVariables& sharedVariables() { return shared; }
     TableCanvas& canvas() { return tableCanvas; }
     TableWidget* table() const { return tableWidget; }
-    QLabel* statusPanel(int panel) const { return panels.at(panel - 1); }
+    StatusPanel* statusPanel(int panel) const { return panels.at(panel - 1); }
     QLabel* winnersBox() const { return WinnersBox; }
     QString winnersCaption() const { return winnersText; }
     QTimer& timer1() { return Timer1; }
@@ -89,6 +90,8 @@ private:
     enum class ReleaseCards { No, Yes };
     void shutDown(ReleaseCards release);
     void createStatusBar();
+    void keepRoomForThePrompt();
+    void keepPanelsReadable();
     void createWinnersBox();
     void createMenus();
     void setDesignPlacement();
@@ -103,7 +106,7 @@ private:
     RandomSource random;
     TableCanvas tableCanvas;
     TableWidget* tableWidget = nullptr;
-    std::array<QLabel*, 3> panels {};
+    std::array<StatusPanel*, 3> panels {};
     QLabel* WinnersBox = nullptr;
     QString winnersText;
     QTimer Timer1;

@@ -138,8 +138,16 @@ void TableWidget::announceMark() const
     QAccessible::updateAccessibility(&focus);
 }
 
+// The window activated again, a click, Tab or a shortcut bring the focus to the table. A menu or
+// popup closing only hands back the focus the table already had, so it is no gain of focus.
+bool TableWidget::isRealFocusGain(Qt::FocusReason reason)
+{
+    return reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
+}
+
 void TableWidget::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    emit focusGained();
+    if (isRealFocusGain(event->reason()))
+        emit focusGained();
 }

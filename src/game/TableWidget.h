@@ -17,11 +17,14 @@ public:
     // The marked slot, or 0 while the mark is hidden.
     int markedSlot() const { return marked; }
     QRect slotRect(int slot) const;
+    // Whether a focus event of this reason is a real gain of focus for the game.
+    static bool isRealFocusGain(Qt::FocusReason reason);
 
 signals:
     // The drawing area changed size or screen: the canvas must be drawn anew.
     void resized();
     void pressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF position);
+    // The table gained the focus for real: not merely back from a menu or popup.
     void focusGained();
 
 protected:

@@ -61,12 +61,17 @@ void GameEngine::UpdateScore()
         window.setTimer1(true);
 }
 
+QString GameEngine::newGamePrompt()
+{
+    return QStringLiteral("Please press [F2] if you would like to play another game.");
+}
+
 bool GameEngine::TheGameIsOver()
 {
     if (cards.anyPresent())
         return false;
     window.centrePanelText(2);
-    window.setPanelText(2, QStringLiteral("Please press [F2] if you would like to play another game."));
+    window.setPanelText(2, newGamePrompt());
     window.setWinnersBoxVisible(true);
     const auto& names = shared.PlayerNames;
     if (game.Score[1] > game.Score[2])

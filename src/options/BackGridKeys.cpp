@@ -1,6 +1,7 @@
 #include "options/BackGridKeys.h"
 
 #include "options/frmOptions.h"
+#include "shared/CommonVariables.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,6 +10,7 @@
 namespace {
 
 constexpr int GridColumns = 7;
+const QColor MarkColour(255, 214, 0);
 
 } // namespace
 
@@ -39,11 +41,14 @@ int BackGridKeys::chosenRow() const
     return 1;
 }
 
-QRect BackGridKeys::cellRect(int row) const
+// A thumbnail is drawn at the table's card size from its cell's top-left corner: smaller than the
+// cell, it fills only part of it; larger, the designs drawn after it cover all but the cell.
+QRect BackGridKeys::markRect() const
 {
-    const BackDesign& cell = dialog.cardBacks()[row];
-    return QRect(QPoint(cell.ThumbLeft, cell.ThumbTop), QPoint(cell.ThumbRight, cell.ThumbBottom))
-        .translated(-pos());
+    const BackDesign& cell = dialog.cardBacks()[chosenRow()];
+    const QRect cellArea(QPoint(cell.ThumbLeft, cell.ThumbTop), QPoint(cell.ThumbRight, cell.ThumbBottom));
+    const QSize card(dialog.sharedVariables().CardWidth, dialog.sharedVariables().CardHeight);
+    return QRect(cellArea.topLeft(), card).intersected(cellArea);
 }
 
 void BackGridKeys::keyPressEvent(QKeyEvent* event)
@@ -75,10 +80,10 @@ void BackGridKeys::paintEvent(QPaintEvent*)
     if (!hasFocus())
         return;
     QPainter painter(this);
-    const QRect ring = cellRect(chosenRow()).adjusted(1, 1, -2, -2);
+    const QRect ring = markRect().translated(-pos()).adjusted(1, 1, -2, -2);
     painter.setPen(QPen(Qt::black, 3));
     painter.drawRect(ring);
-    painter.setPen(QPen(QColor(255, 214, 0), 1));
+    painter.setPen(QPen(MarkColour, 1));
     painter.drawRect(ring);
 }
 

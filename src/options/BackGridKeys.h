@@ -14,6 +14,9 @@ public:
 
     // Covers the thumbnail cells as they are laid out now.
     void coverCells();
+    // Where the ring around the chosen design sits, in the dialog: on the part of its thumbnail
+    // that its cell shows.
+    QRect markRect() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -23,7 +26,6 @@ protected:
 
 private:
     int chosenRow() const;
-    QRect cellRect(int row) const;
 
     frmOptions& dialog;
 };

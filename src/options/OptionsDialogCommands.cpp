@@ -6,15 +6,18 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QShowEvent>
 #include <QTabBar>
 
 // Runs each time the Options command shows the dialog: tidies the names, takes the snapshot
-// Cancel returns to, lays out the back designs and shows the page of the selected tab. Coming
-// back to the dialog from another program does not retake the snapshot.
+// Cancel returns to, lays out the back designs and shows the page of the selected tab. The window
+// system showing it again (back from another program, or restored after a minimise) is no new
+// opening and retakes nothing.
 void frmOptions::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    Form_Activate();
+    if (!event->spontaneous())
+        Form_Activate();
 }
 
 void frmOptions::Form_Activate()

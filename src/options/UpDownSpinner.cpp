@@ -6,10 +6,14 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QToolButton>
 #include <algorithm>
 
 namespace {
+
+// Room around the arrows for the focus frame.
+constexpr int FocusFrameWidth = 2;
 
 QToolButton* arrowButton(Qt::ArrowType arrow, QWidget* parent)
 {
@@ -68,7 +72,36 @@ void UpDownSpinner::keyPressEvent(QKeyEvent* event)
 
 void UpDownSpinner::resizeEvent(QResizeEvent*)
 {
-    const int half = height() / 2;
-    upButton->setGeometry(0, 0, width(), half);
-    downButton->setGeometry(0, half, width(), height() - half);
+    const QRect arrows
+        = rect().adjusted(FocusFrameWidth, FocusFrameWidth, -FocusFrameWidth, -FocusFrameWidth);
+    const int half = arrows.height() / 2;
+    upButton->setGeometry(arrows.x(), arrows.y(), arrows.width(), half);
+    downButton->setGeometry(arrows.x(), arrows.y() + half, arrows.width(), arrows.height() - half);
+}
+
+QColor UpDownSpinner::focusMarkColour()
+{
+    return QColor(0, 0, 160);
+}
+
+void UpDownSpinner::paintEvent(QPaintEvent*)
+{
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    const int inset = FocusFrameWidth / 2;
+    painter.setPen(QPen(focusMarkColour(), FocusFrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+}
+
+void UpDownSpinner::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void UpDownSpinner::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }

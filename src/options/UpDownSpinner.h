@@ -6,7 +6,8 @@ class QLabel;
 class QToolButton;
 
 // A small vertical pair of arrow buttons that steps the whole number shown in a label, within a
-// range and without wrapping. The label's text is the value: a step starts from the number it
+// range and without wrapping. While it has the keyboard focus, a frame around the arrows shows
+// which value Up and Down change. The label's text is the value: a step starts from the number it
 // shows (0 when it shows something else), so label and spinner never disagree.
 class UpDownSpinner : public QWidget {
     Q_OBJECT
@@ -21,10 +22,15 @@ public:
     void fitBuddy();
     int minimum() const { return lowest; }
     int maximum() const { return highest; }
+    // The colour of the frame that marks the spinner while it has the keyboard focus.
+    static QColor focusMarkColour();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void step(int direction);

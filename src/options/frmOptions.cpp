@@ -5,7 +5,6 @@
 #include "shared/DesignLayout.h"
 
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +18,10 @@
 #include <limits>
 
 namespace {
+
+// A fixed dialog: a title and a close button, no minimise or maximise, never resized.
+constexpr Qt::WindowFlags FixedDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
 // A caption that needs more room than its design width gets it to the right, so no text is cut;
 // its place stays where it was designed.
@@ -70,7 +73,7 @@ QValidator* singleLineValidator(QObject* parent)
 
 frmOptions::frmOptions(
     CommonVariables& shared, WindowPlacement& gameWindow, SettingsLocation settings, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, FixedDialogFlags)
     , shared(shared)
     , gameWindow(gameWindow)
     , settings(std::move(settings))
@@ -104,29 +107,20 @@ void frmOptions::nameControls()
     }
     for (int k = 0; k < 3; ++k)
         SpinNoMatch[k]->setObjectName(QStringLiteral("SpinNoMatch%1").arg(k));
-    const std::pair<QObject*, const char*> named[] = { { TabStrip1, "TabStrip1" }, { CmdOK, "CmdOK" },
-        { CmdCancel, "CmdCancel" }, { SpinMatch, "SpinMatch" },
-        { SaveOptionsOnExitCheck, "SaveOptionsOnExitCheck" }, { lblBackOfCardName, "lblBackOfCardName" } };
+    const std::pair<QObject*, const char*> named[]
+        = { { TabStrip1, "TabStrip1" }, { CmdOK, "CmdOK" }, { CmdCancel, "CmdCancel" },
+              { SpinMatch, "SpinMatch" }, { SaveOptionsOnExitCheck, "SaveOptionsOnExitCheck" },
+              { lblBackOfCardName, "lblBackOfCardName" }, { backGridKeys, "BackGridKeys" } };
     for (const auto& [control, name] : named)
         control->setObjectName(QString::fromLatin1(name));
 }
 
-// Tabbing into a player's pair of option buttons lands on the selected one, as option buttons do;
-// the pair is one stop in the focus order.
-bool frmOptions::eventFilter(QObject* watched, QEvent* event)
+// A player's pair of option buttons is one stop in the focus order, at the selected button, as
+// option buttons are: the other one takes the focus by a click or an arrow key, never by Tab.
+void frmOptions::keepTabStopOnSelected(int player)
 {
-    if (event->type() != QEvent::FocusIn)
-        return QDialog::eventFilter(watched, event);
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    for (int i = 1; i <= 2; ++i) {
-        QRadioButton* other = watched == PlayerPerson[i] ? PlayerComputer[i]
-            : watched == PlayerComputer[i]               ? PlayerPerson[i]
-                                                         : nullptr;
-        const bool tabbedIn = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
-        if (other && tabbedIn && other->isChecked())
-            other->setFocus(reason);
-    }
-    return QDialog::eventFilter(watched, event);
+    for (QRadioButton* button : { PlayerPerson[player], PlayerComputer[player] })
+        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void frmOptions::setFocusOrder()
@@ -136,10 +130,6 @@ void frmOptions::setFocusOrder()
         Slider[2], SpinMatch, SpinNoMatch[0], SpinNoMatch[1], SaveOptionsOnExitCheck, SpinNoMatch[2] };
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
-    for (int i = 1; i <= 2; ++i) {
-        PlayerPerson[i]->installEventFilter(this);
-        PlayerComputer[i]->installEventFilter(this);
-    }
 }
 
 void frmOptions::createControls()
@@ -154,6 +144,8 @@ void frmOptions::createControls()
     lblBackOfCardName->setTextFormat(Qt::PlainText);
     lblBackOfCardName->setFrameStyle(QFrame::Box | QFrame::Plain);
     lblBackOfCardName->setAlignment(Qt::AlignCenter);
+    // Opaque, so the name stays readable where large thumbnails reach under it.
+    lblBackOfCardName->setAutoFillBackground(true);
     QFont bold = sansSerif(8.25);
     bold.setBold(true);
     lblBackOfCardName->setFont(bold);
@@ -188,11 +180,14 @@ void frmOptions::createPlayerFrame(int player, QGroupBox* frame)
     connect(PlayerPerson[player], &QRadioButton::toggled, this, [this, player](bool on) {
         if (on)
             PlayerPerson_Click(player);
+        keepTabStopOnSelected(player);
     });
     connect(PlayerComputer[player], &QRadioButton::toggled, this, [this, player](bool on) {
         if (on)
             PlayerComputer_Click(player);
+        keepTabStopOnSelected(player);
     });
+    keepTabStopOnSelected(player);
 }
 
 void frmOptions::createDelayFrame()

@@ -81,6 +81,7 @@ public:
     void setDelayCaption(int delay, const QString& caption) override;
 
     const CardBacks& cardBacks() const { return backs; }
+    const CommonVariables& sharedVariables() const { return shared; }
     const SavedOptions& savedOptions() const { return saved; }
     const SettingsLocation& settingsLocation() const { return settings; }
 
@@ -114,7 +115,6 @@ public:
     void reject() override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -124,6 +124,7 @@ private:
     void createControls();
     void nameControls();
     void setFocusOrder();
+    void keepTabStopOnSelected(int player);
     void clearSurface();
     void createPlayerFrame(int player, QGroupBox* frame);
     void createDelayFrame();

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "shared/Rounding.h"
+
 #include <QRect>
-#include <cmath>
 
 // Design positions and sizes are in twips, 15 to a logical pixel.
 inline int pixelsFromTwips(int twips)
 {
-    return int(std::lround(twips / 15.0));
+    return int(Rounding::halfEven(twips / 15.0));
 }
 
 inline QRect rectFromTwips(int left, int top, int width, int height)

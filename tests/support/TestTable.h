@@ -7,6 +7,7 @@
 #include "game/PlayTable.h"
 #include "options/frmOptions.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,6 +31,22 @@ struct TestTable {
     {
         window.Form_Load();
         QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+    // Shows the options dialog as the active window, without the modal loop of the Options command.
+    void showOptions()
+    {
+        options().show();
+        QApplication::setActiveWindow(&options());
+        QVERIFY(QTest::qWaitForWindowActive(&options()));
+    }
+    // Ends the game in progress: every pair taken, the prompt for a new game in panel 2.
+    void endGame()
+    {
+        CardTable& cards = engine().table();
+        for (int slot = 1; slot <= CardTable::SlotCount; ++slot)
+            cards[slot].Removed = 1;
+        engine().state().LastTurnMatched = true;
+        engine().UpdateScore();
     }
     GameEngine& engine() { return window.engine(); }
     frmOptions& options() { return window.options(); }

@@ -1,0 +1,111 @@
+// The game window's activation and focus as the window system delivers them: a real gain of focus
+// rewrites the status bar and switches the turn timer on; a menu closing is no gain of focus.
+
+#include "support/TestTable.h"
+
+#include "game/TableWidget.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+namespace {
+
+QMenu* gameMenu(PlayTable& window)
+{
+    return window.menuBar()->actions().first()->menu();
+}
+
+// Opens the Game menu with the mouse and closes it again, as a player browsing the menu does.
+void browseTheGameMenu(PlayTable& window)
+{
+    QMenuBar* bar = window.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().first()).center());
+    QTRY_VERIFY(gameMenu(window)->isVisible());
+    QTest::keyClick(gameMenu(window), Qt::Key_Escape);
+    QTRY_VERIFY(!gameMenu(window)->isVisible());
+    QTest::keyClick(bar, Qt::Key_Escape); // the menu bar gives the focus back as well
+    QTRY_VERIFY(window.table()->hasFocus());
+}
+
+// Another program takes the focus, then the player comes back to the game.
+void switchAwayAndBack(PlayTable& window)
+{
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_VERIFY(window.table()->hasFocus());
+}
+
+} // namespace
+
+class TestWindowEvents : public QObject {
+    Q_OBJECT
+private slots:
+    void promptStaysUntilARealFocusGain_data()
+    {
+        QTest::addColumn<bool>("realGain");
+        QTest::newRow("a menu opened and closed") << false;
+        QTest::newRow("another program and back") << true;
+    }
+    void promptStaysUntilARealFocusGain()
+    {
+        QFETCH(bool, realGain);
+        TestTable test;
+        test.start();
+        test.endGame();
+        QCOMPARE(test.window.statusPanel(2)->text(), GameEngine::newGamePrompt());
+        if (realGain)
+            switchAwayAndBack(test.window);
+        else
+            browseTheGameMenu(test.window);
+        QCOMPARE(
+            test.window.statusPanel(2)->text(), realGain ? "Player One's Turn" : GameEngine::newGamePrompt());
+    }
+
+    void focusReasons_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<bool>("real");
+        QTest::newRow("window activated") << int(Qt::ActiveWindowFocusReason) << true;
+        QTest::newRow("mouse") << int(Qt::MouseFocusReason) << true;
+        QTest::newRow("Tab") << int(Qt::TabFocusReason) << true;
+        QTest::newRow("Shift+Tab") << int(Qt::BacktabFocusReason) << true;
+        QTest::newRow("popup closed") << int(Qt::PopupFocusReason) << false;
+        QTest::newRow("menu bar left") << int(Qt::MenuBarFocusReason) << false;
+    }
+    void focusReasons()
+    {
+        QFETCH(int, reason);
+        QFETCH(bool, real);
+        QCOMPARE(TableWidget::isRealFocusGain(Qt::FocusReason(reason)), real);
+    }
+
+    void activationSwitchesTheTurnTimerOn()
+    {
+        TestTable test;
+        test.window.timer1().setInterval(60 * 60 * 1000); // no tick while the test looks
+        test.start();
+        test.window.timer1().stop();
+        switchAwayAndBack(test.window);
+        QVERIFY(test.window.timer1().isActive());
+    }
+
+    // A menu closing is no gain of focus: it switches nothing on.
+    void menuClosingLeavesTheTurnTimerOff()
+    {
+        TestTable test;
+        test.window.timer1().setInterval(60 * 60 * 1000);
+        test.start();
+        test.window.timer1().stop();
+        browseTheGameMenu(test.window);
+        QVERIFY(!test.window.timer1().isActive());
+    }
+};
+
+QTEST_MAIN(TestWindowEvents)
+#include "tst_windowevents.moc"
