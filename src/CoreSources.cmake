@@ -21,7 +21,7 @@ target_sources(twinflip_core PRIVATE
   about/AboutTexts.cpp
   about/frmAbout.cpp
   options/BackChooser.cpp
-  options/BackDesignTable.cpp
+  options/CardBacks.cpp
   options/BackGridKeys.cpp
   options/frmOptions.cpp
   options/OptionsDialogCommands.cpp

@@ -1,7 +1,7 @@
 // The names the game shows for its players, the tidying of the name boxes, and the lookup of a
 // back design by its name.
 
-#include "options/BackDesignTable.h"
+#include "options/CardBacks.h"
 #include "options/PlayerNames.h"
 
 #include <QTest>

@@ -8,6 +8,6 @@ class QPainter;
 // logical pixels of the painter, which is already scaled to the device so that art stays crisp.
 // Corners outside the card's rounded outline are left untouched (transparent).
 namespace CardArt {
-void paintFace(QPainter& painter, QSizeF size, int card); // card 0..51
-void paintBack(QPainter& painter, QSizeF size, int designCode); // 53..65, 68
+void paintFace(QPainter& painter, QSizeF size, int card); // card 0..51; CardFaces.cpp
+void paintBack(QPainter& painter, QSizeF size, int designCode); // 53..65, 68; CardBackArt.cpp
 } // namespace CardArt

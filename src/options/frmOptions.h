@@ -1,6 +1,6 @@
 #pragma once
 
-#include "options/BackDesignTable.h"
+#include "options/CardBacks.h"
 #include "options/OptionsStore.h"
 #include "shared/OneBased.h"
 

@@ -1,4 +1,4 @@
-#include "options/BackDesignTable.h"
+#include "options/CardBacks.h"
 
 void CardBacks::fill()
 {
