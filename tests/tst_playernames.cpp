@@ -71,6 +71,15 @@ private slots:
         backs.fill();
         QCOMPARE(backs.codeForName(name).value_or(0), code);
     }
+
+    // Two designs of one name would leave the second out of reach of the lookup.
+    void everyDesignIsFoundByItsName()
+    {
+        CardBacks backs;
+        backs.fill();
+        for (int row = 1; row <= CardBacks::Count; ++row)
+            QCOMPARE(backs.codeForName(backs[row].BackName).value_or(0), backs[row].BackCode);
+    }
 };
 
 QTEST_MAIN(TestPlayerNames)

@@ -9,5 +9,5 @@ class QPainter;
 // Corners outside the card's rounded outline are left untouched (transparent).
 namespace CardArt {
 void paintFace(QPainter& painter, QSizeF size, int card); // card 0..51; CardFaces.cpp
-void paintBack(QPainter& painter, QSizeF size, int designCode); // 53..65, 68; CardBackArt.cpp
+void paintBack(QPainter& painter, QSizeF size, int designCode); // BackDesigns::All; CardBackArt.cpp
 } // namespace CardArt
