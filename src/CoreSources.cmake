@@ -6,7 +6,7 @@ target_sources(twinflip_core PRIVATE
   shared/Rounding.cpp
   game/CardTable.cpp
   game/ComputerPlay.cpp
-  game/ComputerStrategies.cpp
+  game/ComputerPlayer.cpp
   game/GameEngine.cpp
   game/HelpWindow.cpp
   game/PlayTable.cpp
