@@ -7,7 +7,7 @@ target_sources(twinflip_core PRIVATE
   shared/Rounding.cpp
   game/CardTable.cpp
   game/ComputerPlay.cpp
-  game/ComputerStrategies.cpp
+  game/ComputerPlayer.cpp
   game/EarlySignals.cpp
   game/ExitSave.cpp
   game/GameEngine.cpp
@@ -27,7 +27,7 @@ target_sources(twinflip_core PRIVATE
   about/AboutTexts.cpp
   about/frmAbout.cpp
   options/BackChooser.cpp
-  options/BackDesignTable.cpp
+  options/CardBacks.cpp
   options/BackGridKeys.cpp
   options/frmOptions.cpp
   options/OptionsDialogCommands.cpp

@@ -1,6 +1,7 @@
 // The card-drawing library: every face and back has its own picture, a card paints inside its
 // rectangle only, and bad arguments draw nothing.
 
+#include "cards/BackDesigns.h"
 #include "cards/CardLibraryAccess.h"
 #include "cards/FaceLayout.h"
 
@@ -12,7 +13,6 @@
 namespace {
 
 const QColor Sentinel(1, 2, 3);
-const std::vector<int> BackCodes { 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 68 };
 
 QImage render(int card, int mode, QSize size, qreal ratio = 1.0)
 {
@@ -131,9 +131,12 @@ private slots:
     void backsAreTellableApartAtTableSize()
     {
         std::vector<QImage> backs;
-        for (int code : BackCodes)
-            backs.push_back(render(code, 1, QSize(47, 64)));
-        verifyPairwiseDistinct(backs, BackCodes, 0.10);
+        std::vector<int> codes;
+        for (const BackDesigns::Design& design : BackDesigns::All) {
+            backs.push_back(render(design.code, 1, QSize(47, 64)));
+            codes.push_back(design.code);
+        }
+        verifyPairwiseDistinct(backs, codes, 0.10);
     }
 
     void paintsInsideItsRectangleOnly_data()

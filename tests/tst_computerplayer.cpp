@@ -2,7 +2,7 @@
 
 #include "support/FakeGame.h"
 
-#include "game/ComputerStrategies.h"
+#include "game/ComputerPlayer.h"
 
 #include <QTest>
 #include <set>
@@ -80,7 +80,7 @@ private slots:
             game.table()[p.x()].Unseen = 0;
         }
         RandomSource twin = game.random;
-        ComputerPlayStrategyWin(game.table(), game.random, game.shared);
+        ComputerPlayer(game.table(), game.random, game.shared).ComputerPlayStrategyWin();
         QCOMPARE(int(game.shared.ComputerFirstCard), first);
         QCOMPARE(int(game.shared.ComputerSecondCard), second);
         QCOMPARE(game.random.next(), twin.next());
@@ -100,7 +100,7 @@ private slots:
         int second = unseen[twin.nextIndex(int(unseen.size()))];
         while (second == first)
             second = unseen[twin.nextIndex(int(unseen.size()))];
-        ComputerPlayStrategyWin(game.table(), game.random, game.shared);
+        ComputerPlayer(game.table(), game.random, game.shared).ComputerPlayStrategyWin();
         QCOMPARE(choice(game.shared), std::make_pair(first, second));
         QCOMPARE(game.random.next(), twin.next());
     }
@@ -112,7 +112,7 @@ private slots:
             FakeGame game(seed);
             craftTable(
                 game.table(), { { 20, 7, true }, { 33, 7, false }, { 40, 8, false }, { 41, 8, false } });
-            ComputerPlayStrategyWin(game.table(), game.random, game.shared);
+            ComputerPlayer(game.table(), game.random, game.shared).ComputerPlayStrategyWin();
             QVERIFY(game.shared.ComputerFirstCard != 20);
             if (game.shared.ComputerFirstCard == 33) {
                 QCOMPARE(int(game.shared.ComputerSecondCard), 20);
@@ -148,9 +148,9 @@ private slots:
             FakeGame game(seed);
             craftTable(game.table(), { { 5, 3, seenA }, { 44, 3, seenB } });
             if (remembering)
-                ComputerPlayStrategyWin(game.table(), game.random, game.shared);
+                ComputerPlayer(game.table(), game.random, game.shared).ComputerPlayStrategyWin();
             else
-                ComputerPlayStrategyLoose(game.table(), game.random, game.shared);
+                ComputerPlayer(game.table(), game.random, game.shared).ComputerPlayStrategyLoose();
             orders.insert(choice(game.shared));
         }
         const std::set<std::pair<int, int>> both { { 5, 44 }, { 44, 5 } };
@@ -163,7 +163,7 @@ private slots:
         for (std::uint64_t seed = 1; seed <= 200; ++seed) {
             FakeGame game(seed);
             craftTable(game.table(), { { 1, 0, true }, { 2, 0, false }, { 51, 9, false }, { 52, 9, true } });
-            ComputerPlayStrategyLoose(game.table(), game.random, game.shared);
+            ComputerPlayer(game.table(), game.random, game.shared).ComputerPlayStrategyLoose();
             const auto [first, second] = choice(game.shared);
             QVERIFY(first != second);
             QVERIFY(game.table().isPresent(first) && game.table().isPresent(second));
@@ -196,9 +196,9 @@ private slots:
             CommonVariables predicted = game.shared;
             const bool win = twin.next() * 10 < skill;
             if (win)
-                ComputerPlayStrategyWin(game.table(), twin, predicted);
+                ComputerPlayer(game.table(), twin, predicted).ComputerPlayStrategyWin();
             else
-                ComputerPlayStrategyLoose(game.table(), twin, predicted);
+                ComputerPlayer(game.table(), twin, predicted).ComputerPlayStrategyLoose();
             std::pair<int, int> played;
             game.window.duringWait = [&](double) {
                 if (game.window.waits.size() == 1)

@@ -1,7 +1,7 @@
 // The names the game shows for its players, the tidying of the name boxes, and the lookup of a
 // back design by its name.
 
-#include "options/BackDesignTable.h"
+#include "options/CardBacks.h"
 #include "options/PlayerNames.h"
 
 #include <QTest>
@@ -70,6 +70,15 @@ private slots:
         CardBacks backs;
         backs.fill();
         QCOMPARE(backs.codeForName(name).value_or(0), code);
+    }
+
+    // Two designs of one name would leave the second out of reach of the lookup.
+    void everyDesignIsFoundByItsName()
+    {
+        CardBacks backs;
+        backs.fill();
+        for (int row = 1; row <= CardBacks::Count; ++row)
+            QCOMPARE(backs.codeForName(backs[row].BackName).value_or(0), backs[row].BackCode);
     }
 };
 

@@ -3,21 +3,22 @@
 //
 //   cardsheet OUT.png [DEVICE_PIXEL_RATIO]
 
+#include "cards/BackDesigns.h"
 #include "cards/CardLibraryAccess.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 constexpr int Gap = 6;
 constexpr int FacesPerRow = 13;
-const int BackCodes[] = { 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 68 };
 
-// Draws the 52 faces in four rows of one suit each, then the 14 backs in one row; returns the
-// height used.
+// Draws the 52 faces in four rows of one suit each, then the backs in one row; returns the height
+// used.
 int drawDeck(QPainter& painter, QPoint origin, QSize card)
 {
     for (int face = 0; face < 52; ++face) {
@@ -26,9 +27,9 @@ int drawDeck(QPainter& painter, QPoint origin, QSize card)
             origin.y() + row * (card.height() + Gap), card.width(), card.height(), face, 0, 65535);
     }
     const int backsTop = origin.y() + 4 * (card.height() + Gap) + Gap;
-    for (int i = 0; i < 14; ++i)
+    for (int i = 0; i < BackDesigns::Count; ++i)
         cdtDrawExt(&painter, origin.x() + i * (card.width() + Gap), backsTop, card.width(), card.height(),
-            BackCodes[i], 1, 65535);
+            BackDesigns::All[i].code, 1, 65535);
     return 5 * (card.height() + Gap) + Gap;
 }
 
@@ -43,7 +44,7 @@ int main(int argc, char** argv)
     }
     const qreal ratio = argc > 2 ? QString(argv[2]).toDouble() : 1.0;
     const QSize small(47, 64), large(142, 192);
-    const int width = Gap + 14 * (large.width() + Gap);
+    const int width = Gap + std::max(FacesPerRow, BackDesigns::Count) * (large.width() + Gap);
     const int height = Gap + 5 * (small.height() + Gap) + Gap + 5 * (large.height() + Gap) + Gap;
     QImage sheet(QSize(width, height) * ratio, QImage::Format_ARGB32_Premultiplied);
     sheet.setDevicePixelRatio(ratio);

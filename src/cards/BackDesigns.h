@@ -1,24 +1,73 @@
 #pragma once
 
 #include <QRectF>
+#include <cstdint>
+#include <iterator>
 
 class QPainter;
 
-// The fourteen card back designs. Each fills the rectangle of the back's inner panel; rounding
-// its corners, and the white margin and the border round it, belong to CardArt::paintBack.
+// The card back designs, one row each in `All`: the code the card library draws it under, its
+// name, and its painter. The library's check of a back code, its drawing, the options' back
+// lookup and chooser, and the contact sheet all read this one table. A new design is a painter
+// declared here and defined in the file of its kind, and a row of `All`.
 namespace BackDesigns {
-void paintCrossHatch(QPainter& painter, const QRectF& panel);
+
+// Each painter fills the rectangle of the back's inner panel; rounding its corners, and the white
+// margin and the border round it, belong to CardArt::paintBack.
+using Painter = void (*)(QPainter& painter, const QRectF& panel);
+
+void paintCrossHatch(QPainter& painter, const QRectF& panel); // BackTextiles.cpp
 void paintWeave(QPainter& painter, const QRectF& panel);
 void paintTweed(QPainter& painter, const QRectF& panel);
-void paintRobot(QPainter& painter, const QRectF& panel);
-void paintRose(QPainter& painter, const QRectF& panel);
+void paintRobot(QPainter& painter, const QRectF& panel); // BackFigures.cpp
+void paintCastle(QPainter& painter, const QRectF& panel);
+void paintRose(QPainter& painter, const QRectF& panel); // BackPlants.cpp
 void paintNightVine(QPainter& painter, const QRectF& panel);
 void paintDayVine(QPainter& painter, const QRectF& panel);
-void paintFourFish(QPainter& painter, const QRectF& panel);
+void paintFourFish(QPainter& painter, const QRectF& panel); // BackSea.cpp
 void paintThreeFish(QPainter& painter, const QRectF& panel);
 void paintShell(QPainter& painter, const QRectF& panel);
-void paintCastle(QPainter& painter, const QRectF& panel);
-void paintIsland(QPainter& painter, const QRectF& panel);
-void paintHandOfCards(QPainter& painter, const QRectF& panel);
+void paintIsland(QPainter& painter, const QRectF& panel); // BackIsland.cpp
+void paintHandOfCards(QPainter& painter, const QRectF& panel); // BackEmblems.cpp
 void paintBigO(QPainter& painter, const QRectF& panel);
+
+struct Design {
+    std::int16_t code; // drawn in the card library's back mode
+    const char* name; // shown by the options and kept in the settings file
+    Painter paint;
+};
+
+// In the order the options' chooser shows them.
+inline constexpr Design All[] = {
+    { 53, "Cross Hatch", paintCrossHatch },
+    { 54, "Weave", paintWeave },
+    { 55, "Tweed", paintTweed },
+    { 56, "Robot", paintRobot },
+    { 57, "Rose", paintRose },
+    { 58, "Vine of the Night", paintNightVine },
+    { 59, "Vine of the Day", paintDayVine },
+    { 60, "Four Fish", paintFourFish },
+    { 61, "Three Fish", paintThreeFish },
+    { 62, "Shell", paintShell },
+    { 63, "Castle", paintCastle },
+    { 64, "Island", paintIsland },
+    { 65, "Handfull of Cards", paintHandOfCards },
+    { 68, "The 'O'", paintBigO },
+};
+inline constexpr int Count = int(std::size(All));
+
+// The design a new player gets, and the one drawn for a code of no design.
+inline constexpr std::int16_t DefaultCode = 64;
+
+// The position of the design with this code in `All`, or -1 when no design has it.
+constexpr int indexOf(int code)
+{
+    for (int i = 0; i < Count; ++i)
+        if (All[i].code == code)
+            return i;
+    return -1;
+}
+
+static_assert(indexOf(DefaultCode) >= 0, "the default design is one of the table's");
+
 } // namespace BackDesigns

@@ -1,5 +1,6 @@
 #include "cards/CardLibraryAccess.h"
 
+#include "cards/BackDesigns.h"
 #include "cards/CardImageCache.h"
 
 #include <QPainter>
@@ -15,11 +16,6 @@ CardImageCache& cache()
 {
     static CardImageCache instance;
     return instance;
-}
-
-bool isBackCode(std::int32_t code)
-{
-    return (code >= 53 && code <= 65) || code == 68;
 }
 
 // The target rectangle in device pixels, with its edges rounded to whole pixels so that cards
@@ -60,7 +56,7 @@ bool CardLibrary::isDrawable(std::int32_t card, std::int32_t mode)
 {
     if (mode == FaceMode)
         return card >= 0 && card <= 51;
-    return mode == BackMode && isBackCode(card);
+    return mode == BackMode && BackDesigns::indexOf(card) >= 0;
 }
 
 bool cdtInit(std::int32_t& width, std::int32_t& height)

@@ -5,7 +5,7 @@
 class QPainter;
 
 // The card-drawing library the game draws every card with. Faces are cards 0 to 51 in mode 0
-// (card / 4 is the rank, card % 4 the suit); backs are the design codes 53 to 65 and 68 in mode 1.
+// (card / 4 is the rank, card % 4 the suit); backs are the codes of BackDesigns::All in mode 1.
 // Any other card, mode or a size of 0 or less draws nothing and returns false.
 
 // Fills in the library's natural card size, 71 x 96 pixels.

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -15,6 +16,24 @@ std::int32_t floorDiv(std::int64_t numerator, std::int64_t denominator)
 {
     return std::int32_t(std::floor(double(numerator) / double(denominator)));
 }
+
+using SlotCellTable = std::array<GridCell, CardTable::SlotCount + 1>; // row 0 is never used
+
+// Built while compiling: a grid shape with more or fewer used cells than slots stops the build.
+constexpr SlotCellTable slotCellTable()
+{
+    SlotCellTable cells {};
+    int slot = 0;
+    for (int row = 0; row < CardTable::GridRows; ++row)
+        for (int column = 0; column < CardTable::GridColumns; ++column)
+            if (CardTable::isUsedCell(row, column) && ++slot <= CardTable::SlotCount)
+                cells[slot] = { row, column };
+    if (slot != CardTable::SlotCount)
+        throw std::logic_error("the grid needs one used cell for every slot");
+    return cells;
+}
+
+constexpr SlotCellTable SlotCells = slotCellTable();
 
 } // namespace
 
@@ -25,10 +44,17 @@ CardTable::CardTable(CommonVariables& shared, TableCanvas& canvas, RandomSource&
 {
 }
 
-bool CardTable::isUsedCell(int row, int column)
+GridCell CardTable::cellOf(int slot)
 {
-    const bool sideColumn = column == 0 || column == GridColumns - 1;
-    return !sideColumn || row == 2 || row == 3;
+    return SlotCells.at(slot);
+}
+
+int CardTable::slotAt(int row, int column)
+{
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        if (SlotCells[slot].row == row && SlotCells[slot].column == column)
+            return slot;
+    return 0;
 }
 
 int CardTable::countFaceUpPresent() const
@@ -65,15 +91,12 @@ void CardTable::ShuffleTheDeck()
 
 void CardTable::ResetCardStates()
 {
-    int slot = 0;
-    for (int row = 0; row < GridRows; ++row)
-        for (int column = 0; column < GridColumns; ++column)
-            if (isUsedCell(row, column)) {
-                CardSlot& s = rows[++slot];
-                s.DrawMode = FaceDown;
-                s.Removed = 0;
-                s.Unseen = 1;
-            }
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        CardSlot& s = rows[slot];
+        s.DrawMode = FaceDown;
+        s.Removed = 0;
+        s.Unseen = 1;
+    }
 }
 
 void CardTable::LayOutTable()
@@ -96,16 +119,14 @@ void CardTable::LayOutTable()
     }
     const std::int32_t left = floorDiv(W - std::int64_t(GridColumns) * shared.CardWidth, 2);
     const std::int32_t top = floorDiv(H - std::int64_t(GridRows) * shared.CardHeight, 2);
-    int slot = 0;
-    for (int row = 0; row < GridRows; ++row)
-        for (int column = 0; column < GridColumns; ++column)
-            if (isUsedCell(row, column)) {
-                CardSlot& s = rows[++slot];
-                s.SlotLeft = left + shared.CardWidth * column;
-                s.SlotRight = left + shared.CardWidth * (column + 1) - 1;
-                s.SlotTop = top + shared.CardHeight * row;
-                s.SlotBottom = top + shared.CardHeight * (row + 1) - 1;
-            }
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        const GridCell cell = cellOf(slot);
+        CardSlot& s = rows[slot];
+        s.SlotLeft = left + shared.CardWidth * cell.column;
+        s.SlotRight = left + shared.CardWidth * (cell.column + 1) - 1;
+        s.SlotTop = top + shared.CardHeight * cell.row;
+        s.SlotBottom = top + shared.CardHeight * (cell.row + 1) - 1;
+    }
 }
 
 void CardTable::DrawPlayTable(const QString& sFunction)

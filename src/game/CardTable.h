@@ -21,6 +21,12 @@ struct CardSlot {
     std::int32_t Unseen = 0; // 1 until the card has been face up since the deal
 };
 
+// A cell of the table's grid, counted from 0 at the top left.
+struct GridCell {
+    int row;
+    int column;
+};
+
 // The 52 rows of the table in a grid of 6 rows by 10 columns, the four corner cells of each side
 // column left empty, and the operations that deal, lay out, draw, turn and find the cards.
 class CardTable {
@@ -51,7 +57,16 @@ public:
     void LocateCard(float X, float Y, std::int16_t& Card, bool& CardFound) const;
 
     // Whether the grid cell in row r, column c holds a slot.
-    static bool isUsedCell(int row, int column);
+    static constexpr bool isUsedCell(int row, int column)
+    {
+        const bool sideColumn = column == 0 || column == GridColumns - 1;
+        return !sideColumn || row == 2 || row == 3;
+    }
+    // The grid cell of a slot. The slots fill the used cells left to right, top row first; this one
+    // table of slot to cell is what the layout, the keyboard cursor and the slots' descriptions read.
+    static GridCell cellOf(int slot);
+    // The slot in a grid cell, or 0 for an empty corner cell.
+    static int slotAt(int row, int column);
 
 private:
     void drawSlot(int slot);

@@ -1,10 +1,8 @@
-#include "game/ComputerStrategies.h"
 #include "game/GameEngine.h"
 
 #include "game/GameWindowControls.h"
 #include "options/OptionsStore.h"
 #include "shared/CommonVariables.h"
-#include "shared/RandomSource.h"
 
 #include <algorithm>
 
@@ -13,7 +11,7 @@ void GameEngine::ComputerPlay()
     mostSelectionsAtOnce = std::max(mostSelectionsAtOnce, ++selectionsRunning);
     game.ComputerBusy = true;
     const int dealAtStart = deals;
-    chooseComputerCards(singleFaceUpCard());
+    computer.chooseCards(options.skill(game.CurrentPlayer), singleFaceUpCard());
     cards.ShowCard(shared.ComputerFirstCard);
     window.waitSeconds(delaySeconds(OptionsStore::FlipTimeBetweenComputerSelections));
     // Events handled during the wait may have dealt a new game or turned cards; a selection
@@ -27,17 +25,6 @@ void GameEngine::ComputerPlay()
     --selectionsRunning;
     if (pending)
         NewGame();
-}
-
-// Draws against the current player's skill and lets the chosen strategy pick the two cards.
-void GameEngine::chooseComputerCards(int faceUpCard)
-{
-    const double r = random.next();
-    const int skill = options.skill(game.CurrentPlayer);
-    if (r * 10 < skill)
-        ComputerPlayStrategyWin(cards, random, shared, faceUpCard);
-    else
-        ComputerPlayStrategyLoose(cards, random, shared, faceUpCard);
 }
 
 // The one present card already face up when a selection starts (its player was made the

@@ -11,10 +11,10 @@
 GameEngine::GameEngine(CommonVariables& shared, TableCanvas& canvas, RandomSource& random,
     OptionsStore& options, GameWindowControls& window)
     : shared(shared)
-    , random(random)
     , options(options)
     , window(window)
     , cards(shared, canvas, random)
+    , computer(cards, random, shared)
 {
 }
 

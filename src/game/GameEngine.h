@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/CardTable.h"
+#include "game/ComputerPlayer.h"
 #include "game/GameState.h"
 
 #include <QString>
@@ -15,6 +16,11 @@ struct CommonVariables;
 // The rules of the game, free of any window: dealing, turning cards, scoring, the end of a game
 // and the computer player. The game window forwards its events here, and the engine reaches the
 // window's timers, status bar and banner through GameWindowControls.
+//
+// Its definitions are spread over three files:
+//   GameEngine.cpp   construction, dealing, the status bar, the delays and the redraw handlers
+//   TurnRules.cpp    a press on a card, the evaluation of two face-up cards, scoring, the timers
+//   ComputerPlay.cpp one computer selection, from its choice of cards to its evaluation
 class GameEngine {
 public:
     GameEngine(CommonVariables& shared, TableCanvas& canvas, RandomSource& random, OptionsStore& options,
@@ -65,15 +71,14 @@ private:
     double delaySeconds(int delay) const;
     void dealNow();
     void deferDeal();
-    void chooseComputerCards(int faceUpCard);
     int singleFaceUpCard() const;
     bool canTurnSecondCard(int slot) const;
 
     CommonVariables& shared;
-    RandomSource& random;
     OptionsStore& options;
     GameWindowControls& window;
     CardTable cards;
+    ComputerPlayer computer;
     GameState game;
     bool timer1Running = false;
     bool timer2Running = false;

@@ -1,7 +1,6 @@
 #include "game/SlotDescription.h"
 
 #include "game/CardTable.h"
-#include "game/TableCursor.h"
 
 namespace {
 
@@ -9,13 +8,13 @@ const char* const Ranks[] = { "Ace", "Two", "Three", "Four", "Five", "Six", "Sev
     "Jack", "Queen", "King" };
 const char* const Suits[] = { "Clubs", "Diamonds", "Hearts", "Spades" };
 
-// The position of the slot among the cards of its row, counted from 1 at the left.
+// The position of the slot among the cards of its row, counted from 1 at the left: the slots fill
+// each row from the left, so it is the number of slots of its row up to itself.
 int placeInRow(int slot)
 {
-    const TableCursor::Cell cell = TableCursor::cellOf(slot);
     int place = 0;
-    for (int column = 0; column <= cell.column; ++column)
-        place += CardTable::isUsedCell(cell.row, column) ? 1 : 0;
+    for (int other = 1; other <= slot; ++other)
+        place += CardTable::cellOf(other).row == CardTable::cellOf(slot).row ? 1 : 0;
     return place;
 }
 
@@ -32,7 +31,7 @@ QString describeSlot(const CardTable& table, int slot)
     const QString shows
         = s.DrawMode == CardTable::FaceUp ? cardName(s.CardFace) : QStringLiteral("face down");
     return QStringLiteral("Row %1, card %2, %3")
-        .arg(TableCursor::cellOf(slot).row + 1)
+        .arg(CardTable::cellOf(slot).row + 1)
         .arg(placeInRow(slot))
         .arg(shows);
 }

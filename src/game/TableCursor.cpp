@@ -2,55 +2,29 @@
 
 #include "game/CardTable.h"
 
-#include <array>
 #include <cstdlib>
 #include <limits>
 
 namespace {
 
-// The slot of a grid cell, or 0 for an empty corner cell.
-int slotAt(int row, int column)
-{
-    static const auto slots = [] {
-        std::array<std::array<int, CardTable::GridColumns>, CardTable::GridRows> grid {};
-        int slot = 0;
-        for (int r = 0; r < CardTable::GridRows; ++r)
-            for (int c = 0; c < CardTable::GridColumns; ++c)
-                grid[r][c] = CardTable::isUsedCell(r, c) ? ++slot : 0;
-        return grid;
-    }();
-    return slots[row][column];
-}
-
-std::array<TableCursor::Cell, CardTable::SlotCount + 1> layoutCells()
-{
-    std::array<TableCursor::Cell, CardTable::SlotCount + 1> cells {};
-    int slot = 0;
-    for (int row = 0; row < CardTable::GridRows; ++row)
-        for (int column = 0; column < CardTable::GridColumns; ++column)
-            if (CardTable::isUsedCell(row, column))
-                cells[++slot] = { row, column };
-    return cells;
-}
-
 // The next present slot of the row in the given direction (+1 right, -1 left), passing over
 // removed ones; 0 at the row's end.
-int alongRow(const CardTable& table, TableCursor::Cell from, int step)
+int alongRow(const CardTable& table, GridCell from, int step)
 {
     for (int column = from.column + step; column >= 0 && column < CardTable::GridColumns; column += step)
-        if (const int slot = slotAt(from.row, column); slot && table.isPresent(slot))
+        if (const int slot = CardTable::slotAt(from.row, column); slot && table.isPresent(slot))
             return slot;
     return 0;
 }
 
 // The present slot nearest in column in the nearest row above (-1) or below (+1) that still has
 // one, the left one of two equally near; 0 when no row that way has a card left.
-int acrossRows(const CardTable& table, TableCursor::Cell from, int step)
+int acrossRows(const CardTable& table, GridCell from, int step)
 {
     for (int row = from.row + step; row >= 0 && row < CardTable::GridRows; row += step) {
         int best = 0, bestDistance = CardTable::GridColumns;
         for (int column = 0; column < CardTable::GridColumns; ++column) {
-            const int slot = slotAt(row, column);
+            const int slot = CardTable::slotAt(row, column);
             if (slot && table.isPresent(slot) && std::abs(column - from.column) < bestDistance) {
                 best = slot;
                 bestDistance = std::abs(column - from.column);
@@ -72,12 +46,6 @@ int firstPresent(const CardTable& table, int first, int step)
 
 } // namespace
 
-TableCursor::Cell TableCursor::cellOf(int slot)
-{
-    static const auto cells = layoutCells();
-    return cells.at(slot);
-}
-
 int TableCursor::move(const CardTable& table, int from, Move direction)
 {
     if (!table.anyPresent())
@@ -89,16 +57,16 @@ int TableCursor::move(const CardTable& table, int from, Move direction)
     case Move::Last:
         return firstPresent(table, CardTable::SlotCount, -1);
     case Move::Left:
-        to = alongRow(table, cellOf(from), -1);
+        to = alongRow(table, CardTable::cellOf(from), -1);
         break;
     case Move::Right:
-        to = alongRow(table, cellOf(from), +1);
+        to = alongRow(table, CardTable::cellOf(from), +1);
         break;
     case Move::Up:
-        to = acrossRows(table, cellOf(from), -1);
+        to = acrossRows(table, CardTable::cellOf(from), -1);
         break;
     case Move::Down:
-        to = acrossRows(table, cellOf(from), +1);
+        to = acrossRows(table, CardTable::cellOf(from), +1);
         break;
     }
     return to ? to : from;
@@ -108,7 +76,7 @@ int TableCursor::nearestPresent(const CardTable& table, int slot)
 {
     int best = 0, bestDistance = std::numeric_limits<int>::max();
     for (int other = 1; other <= CardTable::SlotCount; ++other) {
-        const Cell a = cellOf(slot), b = cellOf(other);
+        const GridCell a = CardTable::cellOf(slot), b = CardTable::cellOf(other);
         const int distance = std::abs(a.row - b.row) + std::abs(a.column - b.column);
         if (table.isPresent(other) && distance < bestDistance) {
             best = other;

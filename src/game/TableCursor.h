@@ -10,14 +10,6 @@ namespace TableCursor {
 
 enum class Move { Left, Right, Up, Down, First, Last };
 
-struct Cell {
-    int row;
-    int column;
-};
-
-// The grid cell of a slot, as the layout places it.
-Cell cellOf(int slot);
-
 // The slot the mark moves to from `from`; `from` itself when no present slot lies that way, and 0
 // when no slot is present at all.
 int move(const CardTable& table, int from, Move direction);

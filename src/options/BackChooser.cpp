@@ -9,27 +9,21 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace {
-
-constexpr int GridColumns = 7;
-
-} // namespace
-
-// Seven cells across the dialog's width, two rows high, a third of a cell below the tab strip.
+// CardBacks::GridColumns cells across the dialog's width, the designs filling them row after row,
+// a third of a cell below the tab strip.
 void frmOptions::layOutThumbnails()
 {
-    const auto W = Rounding::toInt16(width() / double(GridColumns));
+    const auto W = Rounding::toInt16(width() / double(CardBacks::GridColumns));
     const auto H = Rounding::toInt16(W * double(shared.CardAspect));
     const auto M = Rounding::toInt16(H / 3.0);
-    int row = 1;
-    for (int g = 0; g <= 1; ++g)
-        for (int k = 0; k < GridColumns; ++k, ++row) {
-            BackDesign& cell = backs[row];
-            cell.ThumbLeft = std::int16_t(W * k);
-            cell.ThumbRight = std::int16_t(W * (k + 1) - 1);
-            cell.ThumbTop = std::int16_t(M + H * g);
-            cell.ThumbBottom = std::int16_t(M + H * (g + 1) - 1);
-        }
+    for (int row = 1; row <= CardBacks::Count; ++row) {
+        const int k = (row - 1) % CardBacks::GridColumns, g = (row - 1) / CardBacks::GridColumns;
+        BackDesign& cell = backs[row];
+        cell.ThumbLeft = std::int16_t(W * k);
+        cell.ThumbRight = std::int16_t(W * (k + 1) - 1);
+        cell.ThumbTop = std::int16_t(M + H * g);
+        cell.ThumbBottom = std::int16_t(M + H * (g + 1) - 1);
+    }
     backGridKeys->coverCells();
 }
 

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int GridColumns = 7;
 const QColor MarkColour(255, 214, 0);
 
 } // namespace
@@ -54,24 +53,25 @@ QRect BackGridKeys::markRect() const
 void BackGridKeys::keyPressEvent(QKeyEvent* event)
 {
     const int row = chosenRow() - 1;
-    int column = row % GridColumns, line = row / GridColumns;
+    int column = row % CardBacks::GridColumns, line = row / CardBacks::GridColumns;
     switch (event->key()) {
     case Qt::Key_Left:
         column = std::max(0, column - 1);
         break;
     case Qt::Key_Right:
-        column = std::min(GridColumns - 1, column + 1);
+        column = std::min(CardBacks::GridColumns - 1, column + 1);
         break;
     case Qt::Key_Up:
-        line = 0;
+        line = std::max(0, line - 1);
         break;
     case Qt::Key_Down:
-        line = 1;
+        line = std::min(CardBacks::GridRows - 1, line + 1);
         break;
     default:
         return QWidget::keyPressEvent(event);
     }
-    dialog.chooseBack(line * GridColumns + column + 1);
+    // The last grid row may be short: a move past its end stops at the last design.
+    dialog.chooseBack(std::min(line * CardBacks::GridColumns + column + 1, CardBacks::Count));
     update();
 }
 

@@ -1,5 +1,6 @@
 #include "options/frmOptions.h"
 
+#include "game/ComputerPlayer.h"
 #include "options/PlayerNames.h"
 #include "settings/ManageINIFile.h"
 #include "shared/CommonVariables.h"
@@ -16,8 +17,8 @@ void frmOptions::Form_Load()
     backs.fill();
     shared.CardBack = backs[CardBacks::DefaultRow].BackCode;
     lblBackOfCardName->setText(backs[CardBacks::DefaultRow].BackName);
-    Slider[1]->setValue(5);
-    Slider[2]->setValue(5);
+    Slider[1]->setValue(ComputerPlayer::DefaultSkill);
+    Slider[2]->setValue(ComputerPlayer::DefaultSkill);
     FlipTimeOnMatch->setText(QStringLiteral("2"));
     FlipTimeOnNoMatch->setText(QStringLiteral("3"));
     FlipTimeBetweenComputerSelections->setText(QStringLiteral("3"));

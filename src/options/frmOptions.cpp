@@ -1,5 +1,6 @@
 #include "options/frmOptions.h"
 
+#include "game/ComputerPlayer.h"
 #include "options/BackGridKeys.h"
 #include "options/UpDownSpinner.h"
 #include "shared/DesignLayout.h"
@@ -174,7 +175,7 @@ void frmOptions::createPlayerFrame(int player, QGroupBox* frame)
     PlayerName[player]->setMaxLength(std::numeric_limits<int>::max());
     lblS1[player] = placed(new QLabel(QStringLiteral("Novice"), frame), 480, 1140, 705, 180);
     Slider[player] = placed(new QSlider(Qt::Horizontal, frame), 1035, 1140, 1290, 240);
-    Slider[player]->setRange(0, 10);
+    Slider[player]->setRange(ComputerPlayer::LowestSkill, ComputerPlayer::HighestSkill);
     Slider[player]->setPageStep(1);
     lblS2[player] = placed(new QLabel(QStringLiteral("Expert"), frame), 2355, 1155, 540, 180);
     connect(PlayerPerson[player], &QRadioButton::toggled, this, [this, player](bool on) {

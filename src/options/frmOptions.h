@@ -1,6 +1,6 @@
 #pragma once
 
-#include "options/BackDesignTable.h"
+#include "options/CardBacks.h"
 #include "options/OptionsStore.h"
 #include "settings/SettingsLocation.h"
 #include "shared/OneBased.h"
@@ -27,6 +27,14 @@ struct CommonVariables;
 // The options dialog, and at the same time the one live store of every option: each option is the
 // state of one of its controls, read by the game at the moment it needs it. It is created hidden
 // with the game window and lives as long as it.
+//
+// Its definitions are spread over five files:
+//   frmOptions.cpp            the controls, their names and focus order, the player kind clicks,
+//                             and the answers to OptionsStore
+//   OptionsLoad.cpp           Form_Load, the players' display names and the back lookup
+//   OptionsDialogCommands.cpp activation, the tab strip, OK, Cancel, Esc and the drawing surface
+//   SavedOptions.cpp          the snapshot that Cancel puts back
+//   BackChooser.cpp           the Deck page's thumbnails: their cells, drawing and choice by a press
 class frmOptions : public QDialog, public OptionsStore {
     Q_OBJECT
 public:

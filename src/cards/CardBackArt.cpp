@@ -9,40 +9,11 @@
 
 namespace {
 
-using DesignPainter = void (*)(QPainter&, const QRectF&);
-
-DesignPainter designFor(int designCode)
+// The painter of a design; a code of no design gets the default design's.
+BackDesigns::Painter painterFor(int designCode)
 {
-    switch (designCode) {
-    case 53:
-        return BackDesigns::paintCrossHatch;
-    case 54:
-        return BackDesigns::paintWeave;
-    case 55:
-        return BackDesigns::paintTweed;
-    case 56:
-        return BackDesigns::paintRobot;
-    case 57:
-        return BackDesigns::paintRose;
-    case 58:
-        return BackDesigns::paintNightVine;
-    case 59:
-        return BackDesigns::paintDayVine;
-    case 60:
-        return BackDesigns::paintFourFish;
-    case 61:
-        return BackDesigns::paintThreeFish;
-    case 62:
-        return BackDesigns::paintShell;
-    case 63:
-        return BackDesigns::paintCastle;
-    case 65:
-        return BackDesigns::paintHandOfCards;
-    case 68:
-        return BackDesigns::paintBigO;
-    default:
-        return BackDesigns::paintIsland; // 64, and the fallback for anything unknown
-    }
+    const int index = BackDesigns::indexOf(designCode);
+    return BackDesigns::All[index >= 0 ? index : BackDesigns::indexOf(BackDesigns::DefaultCode)].paint;
 }
 
 // Moves the edges of `rect` to the nearest device pixel boundaries, so that the panel's straight
@@ -88,7 +59,7 @@ QImage renderedDesign(const QPainter& painter, const QRectF& panel, int designCo
     designPainter.setRenderHints(painter.renderHints());
     designPainter.scale(design.width() / panel.width(), design.height() / panel.height());
     designPainter.translate(-panel.topLeft());
-    designFor(designCode)(designPainter, panel);
+    painterFor(designCode)(designPainter, panel);
     return design;
 }
 

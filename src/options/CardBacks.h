@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/BackDesigns.h"
 #include "shared/OneBased.h"
 
 #include <QString>
@@ -17,11 +18,14 @@ struct BackDesign {
     QString BackName;
 };
 
-// The 14 back designs in the order the chooser shows them.
+// The back designs of BackDesigns::All in the order the chooser shows them, row after row of its
+// grid, with the cells of their thumbnails.
 class CardBacks {
 public:
-    static constexpr int Count = 14;
-    static constexpr int DefaultRow = 12; // "Island"
+    static constexpr int Count = BackDesigns::Count;
+    static constexpr int DefaultRow = BackDesigns::indexOf(BackDesigns::DefaultCode) + 1; // "Island"
+    static constexpr int GridColumns = 7;
+    static constexpr int GridRows = (Count + GridColumns - 1) / GridColumns;
 
     // Fills in the codes and names, row by row.
     void fill();

@@ -1,4 +1,4 @@
-#include "game/ComputerStrategies.h"
+#include "game/ComputerPlayer.h"
 
 #include "game/CardTable.h"
 #include "shared/CommonVariables.h"
@@ -89,8 +89,22 @@ int rememberedSecondCard(const CardTable& table, RandomSource& random, int first
 
 } // namespace
 
-void ComputerPlayStrategyWin(
-    const CardTable& table, RandomSource& random, CommonVariables& shared, int firstCard)
+ComputerPlayer::ComputerPlayer(const CardTable& table, RandomSource& random, CommonVariables& shared)
+    : table(table)
+    , random(random)
+    , shared(shared)
+{
+}
+
+void ComputerPlayer::chooseCards(int skill, int firstCard)
+{
+    if (random.next() * HighestSkill < skill)
+        ComputerPlayStrategyWin(firstCard);
+    else
+        ComputerPlayStrategyLoose(firstCard);
+}
+
+void ComputerPlayer::ComputerPlayStrategyWin(int firstCard)
 {
     shared.ComputerFirstCard = 0;
     shared.ComputerSecondCard = 0;
@@ -104,8 +118,7 @@ void ComputerPlayStrategyWin(
     shared.ComputerSecondCard = std::int16_t(rememberedSecondCard(table, random, first));
 }
 
-void ComputerPlayStrategyLoose(
-    const CardTable& table, RandomSource& random, CommonVariables& shared, int firstCard)
+void ComputerPlayer::ComputerPlayStrategyLoose(int firstCard)
 {
     const SlotList present = presentSlots(table, Which::All);
     const int first = firstCard != 0 ? firstCard : randomEntry(present, random);
