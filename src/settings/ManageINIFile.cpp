@@ -11,7 +11,6 @@
 #include "shared/WindowPlacement.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
