@@ -13,7 +13,6 @@
 #include "shared/WindowPlacement.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
