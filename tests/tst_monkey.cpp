@@ -210,14 +210,19 @@ private:
     {
         const CardTable& table = test.engine().table();
         const CommonVariables& shared = test.window.sharedVariables();
-        const TableCanvas& canvas = test.window.canvas();
+        const TableWidget& widget = *test.window.table();
         if (shared.CardWidth <= 0 || shared.CardHeight <= 0)
             return {};
-        const QImage expected = expectedTable(table, shared, canvas.size(), canvas.devicePixelRatio());
-        const QImage& shown = canvas.picture();
+        const QImage expected = expectedTable(table, shared, widget.size(), widget.devicePixelRatioF());
+        const QImage shown = test.shownTable();
+        if (shown.isNull())
+            return {}; // a window too small for its menu and status bar lays the table out beyond it
+        const QLabel& banner = *test.window.winnersBox();
         for (int slot = 1; slot <= 52; ++slot) {
             const CardSlot& s = table[slot];
             const QRect area(s.SlotLeft, s.SlotTop, shared.CardWidth, shared.CardHeight);
+            if (banner.isVisible() && banner.geometry().intersects(area))
+                continue; // the winner's banner lies over the table there
             if (s.Removed == 0 && s.DrawMode == CardTable::FaceDown) {
                 if (!showsOneOfTheBacks(shown.copy(area), area.size()))
                     return QString("slot %1 shows no back design").arg(slot);

@@ -37,7 +37,7 @@ QImage slotPicture(TestTable& test, int slot)
 {
     const CardSlot& s = test.engine().table()[slot];
     const CommonVariables& shared = test.window.sharedVariables();
-    return test.window.canvas().picture().copy(s.SlotLeft, s.SlotTop, shared.CardWidth, shared.CardHeight);
+    return test.shownTable().copy(s.SlotLeft, s.SlotTop, shared.CardWidth, shared.CardHeight);
 }
 
 QImage backPicture(int code, QSize size)

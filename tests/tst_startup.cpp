@@ -11,8 +11,8 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QTextBrowser>
 #include <QTest>
+#include <QTextBrowser>
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -45,8 +45,7 @@ private slots:
         const CardTable& cards = window.engine().table();
         for (int slot = 1; slot <= 52; ++slot) {
             QCOMPARE(cards[slot].DrawMode, 1);
-            const QImage shown
-                = window.canvas().picture().copy(cards[slot].SlotLeft, cards[slot].SlotTop, 47, 64);
+            const QImage shown = test.shownTable().copy(cards[slot].SlotLeft, cards[slot].SlotTop, 47, 64);
             QCOMPARE(shown, island);
         }
         QCOMPARE(window.statusPanel(1)->text(), "Player One : 0");
@@ -69,7 +68,7 @@ private slots:
         const int width = window.sharedVariables().CardWidth, height = window.sharedVariables().CardHeight;
         QVERIFY(width > 47);
         const QImage face = cardPicture(cards[17].CardFace, 0, QSize(width, height));
-        QCOMPARE(window.canvas().picture().copy(cards[17].SlotLeft, cards[17].SlotTop, width, height), face);
+        QCOMPARE(test.shownTable().copy(cards[17].SlotLeft, cards[17].SlotTop, width, height), face);
     }
 
     void helpSaysWhereItsFileShouldBe_data()

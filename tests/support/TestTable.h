@@ -5,8 +5,11 @@
 
 #include "game/GameEngine.h"
 #include "game/PlayTable.h"
+#include "game/TableWidget.h"
 #include "options/frmOptions.h"
 
+#include <QBackingStore>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -34,4 +37,20 @@ struct TestTable {
     GameEngine& engine() { return window.engine(); }
     frmOptions& options() { return window.options(); }
     QString settingsPath() const { return dir.filePath("Twinflip.ini"); }
+
+    // What the table widget has put on screen: its part of the window's backing store, which
+    // keeps the pixels of every paint since the window was shown. Null while the table does not
+    // lie wholly inside the window, as in a window too small for its menu and status bar.
+    QImage shownTable()
+    {
+        const TableWidget* table = window.table();
+        const qreal ratio = window.devicePixelRatioF();
+        const QRect area(table->mapTo(&window, QPoint(0, 0)) * ratio, table->size() * ratio);
+        QPaintDevice* store = window.backingStore()->paintDevice();
+        const QImage all = store->devType() == QInternal::Pixmap ? static_cast<QPixmap*>(store)->toImage()
+                                                                 : *static_cast<QImage*>(store);
+        if (!all.rect().contains(area))
+            return {};
+        return all.copy(area).convertToFormat(QImage::Format_RGB32);
+    }
 };
