@@ -1,23 +1,13 @@
-# The program's sources outside the card library.
+# The program's sources outside the card library and the rules: windows, dialogs, the table's
+# view and the settings file.
 target_sources(twinflip_core PRIVATE
-  shared/NumberText.cpp
   shared/ProgramIcon.cpp
-  shared/RandomSource.cpp
-  shared/Rounding.cpp
-  game/CardTable.cpp
-  game/ComputerPlay.cpp
-  game/ComputerStrategies.cpp
-  game/GameEngine.cpp
   game/HelpWindow.cpp
   game/PlayTable.cpp
   game/SignalRelay.cpp
-  game/SlotDescription.cpp
   game/TableAccessibility.cpp
-  game/TableCanvas.cpp
-  game/TableCursor.cpp
+  game/TablePicture.cpp
   game/TableWidget.cpp
-  game/TurnRules.cpp
-  game/WaitSeconds.cpp
   about/AboutTexts.cpp
   about/frmAbout.cpp
   options/BackChooser.cpp

@@ -1,6 +1,7 @@
 // The options dialog: choosing a back design by pressing its cell, Cancel and OK, the keyboard,
 // the rules that tie a player's controls to its kind, and the delay spinners.
 
+#include "support/ExpectedTable.h"
 #include "support/TestTable.h"
 
 #include "cards/CardLibraryAccess.h"
@@ -43,7 +44,7 @@ QImage slotPicture(TestTable& test, int slot)
 QImage backPicture(int code, QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
-    image.fill(TableCanvas::BackColor);
+    image.fill(TableGreen);
     QPainter painter(&image);
     cdtDrawExt(&painter, 0, 0, size.width(), size.height(), code, 1, 65535);
     return image;

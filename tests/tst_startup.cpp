@@ -6,6 +6,7 @@
 #include "game/PlayTable.h"
 #include "game/TableWidget.h"
 #include "options/frmOptions.h"
+#include "support/ExpectedTable.h"
 #include "support/TestTable.h"
 
 #include <QLabel>
@@ -20,7 +21,7 @@ class TestStartup : public QObject {
     static QImage cardPicture(int card, int mode, QSize size)
     {
         QImage expected(size, QImage::Format_RGB32);
-        expected.fill(TableCanvas::BackColor);
+        expected.fill(TableGreen);
         QPainter painter(&expected);
         cdtDrawExt(&painter, 0, 0, size.width(), size.height(), card, mode, 65535);
         return expected;
@@ -63,7 +64,7 @@ private slots:
         PlayTable& window = test.window;
         window.engine().table().ShowCard(17);
         window.resize(1200, 900);
-        QTRY_COMPARE(window.canvas().size(), window.table()->size());
+        QTRY_COMPARE(window.engine().table().area(), window.table()->size());
         const CardTable& cards = window.engine().table();
         const int width = window.sharedVariables().CardWidth, height = window.sharedVariables().CardHeight;
         QVERIFY(width > 47);

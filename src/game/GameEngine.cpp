@@ -6,13 +6,13 @@
 #include "shared/NumberText.h"
 #include "shared/Rounding.h"
 
-GameEngine::GameEngine(CommonVariables& shared, TableCanvas& canvas, RandomSource& random,
-    OptionsStore& options, GameWindowControls& window)
+GameEngine::GameEngine(
+    CommonVariables& shared, RandomSource& random, OptionsStore& options, GameWindowControls& window)
     : shared(shared)
     , random(random)
     , options(options)
     , window(window)
-    , cards(shared, canvas, random)
+    , cards(shared, random)
 {
 }
 
@@ -80,26 +80,4 @@ void GameEngine::UpdateStatusBar()
     window.setPanelText(1, names[1] + QStringLiteral(" : ") + QString::number(game.Score[1]));
     window.setPanelText(2, (game.CurrentPlayer == 1 ? names[1] : names[2]) + QStringLiteral("'s Turn"));
     window.setPanelText(3, names[2] + QStringLiteral(" : ") + QString::number(game.Score[2]));
-}
-
-void GameEngine::Form_Paint()
-{
-    cards.DrawPlayTable(QStringLiteral("NoClear"));
-}
-
-void GameEngine::Form_Activate()
-{
-    cards.DrawPlayTable(QStringLiteral("NoClear"));
-    window.setTimer1(true);
-}
-
-void GameEngine::Form_GotFocus()
-{
-    UpdateStatusBar();
-    window.setTimer1(true);
-}
-
-void GameEngine::Form_Resize()
-{
-    cards.DrawPlayTable(QStringLiteral("Clear"));
 }

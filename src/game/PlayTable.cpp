@@ -5,6 +5,7 @@
 #include "game/GameEngine.h"
 #include "game/HelpWindow.h"
 #include "game/SignalRelay.h"
+#include "game/TablePicture.h"
 #include "game/TableWidget.h"
 #include "game/WaitSeconds.h"
 #include "options/frmOptions.h"
@@ -70,8 +71,9 @@ PlayTable::PlayTable(const QString& programDirectory, RandomSource::SeedFunction
     QApplication::setWindowIcon(programIcon());
     const QString settingsPath = QDir(programDirectory).filePath(QStringLiteral("Twinflip.ini"));
     optionsDialog = new frmOptions(shared, *this, settingsPath, this);
-    game = std::make_unique<GameEngine>(shared, tableCanvas, random, *optionsDialog, *this);
-    tableWidget = new TableWidget(tableCanvas, game->table(), this);
+    game = std::make_unique<GameEngine>(shared, random, *optionsDialog, *this);
+    tableWidget = new TableWidget(game->table(), this);
+    game->table().reportChangesTo(tableWidget);
     setCentralWidget(tableWidget);
     createStatusBar();
     createWinnersBox();
@@ -86,7 +88,7 @@ PlayTable::PlayTable(const QString& programDirectory, RandomSource::SeedFunction
         [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, QPointF at) {
             game->Form_MouseDown(int(button), int(shift), float(at.x()), float(at.y()));
         });
-    connect(tableWidget, &TableWidget::focusGained, this, [this] { game->Form_GotFocus(); });
+    connect(tableWidget, &TableWidget::focusGained, this, &PlayTable::Form_GotFocus);
     connect(new SignalRelay(this), &SignalRelay::terminationRequested, this, &PlayTable::AllDone);
 }
 
@@ -113,7 +115,7 @@ void PlayTable::createWinnersBox()
     WinnersBox->setGeometry(32, 22, 631, 153);
     WinnersBox->setAutoFillBackground(true);
     QPalette green = WinnersBox->palette();
-    green.setColor(QPalette::Window, TableCanvas::BackColor);
+    green.setColor(QPalette::Window, TablePicture::Green);
     WinnersBox->setPalette(green);
     WinnersBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont font(QStringLiteral("Sans Serif"), 24);
@@ -226,15 +228,27 @@ void PlayTable::Form_Load()
 
 void PlayTable::Form_Resize()
 {
-    tableCanvas.resize(tableWidget->size(), tableWidget->devicePixelRatioF());
-    game->Form_Resize();
+    game->table().setDrawingArea(tableWidget->size());
+    game->table().DrawPlayTable(QStringLiteral("Clear"));
+}
+
+void PlayTable::Form_Activate()
+{
+    game->table().DrawPlayTable(QStringLiteral("NoClear"));
+    setTimer1(true);
+}
+
+void PlayTable::Form_GotFocus()
+{
+    game->UpdateStatusBar();
+    setTimer1(true);
 }
 
 void PlayTable::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        game->Form_Activate();
+        Form_Activate();
 }
 
 void PlayTable::setTimer1(bool on)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/GameWindowControls.h"
-#include "game/TableCanvas.h"
 #include "shared/CommonVariables.h"
 #include "shared/RandomSource.h"
 #include "shared/WindowPlacement.h"
@@ -51,7 +50,6 @@ public:
     frmOptions& options() { return *optionsDialog; }
     frmAbout* about() const { return aboutBox; }
     CommonVariables& sharedVariables() { return shared; }
-    TableCanvas& canvas() { return tableCanvas; }
     TableWidget* table() const { return tableWidget; }
     QLabel* statusPanel(int panel) const { return panels.at(panel - 1); }
     QLabel* winnersBox() const { return WinnersBox; }
@@ -89,6 +87,8 @@ private:
     void createWinnersBox();
     void createMenus();
     void setDesignPlacement();
+    void Form_Activate();
+    void Form_GotFocus();
     void Form_Resize();
     bool acceptsPlacement() const;
     void Form_Unload();
@@ -97,7 +97,6 @@ private:
 
     CommonVariables shared;
     RandomSource random;
-    TableCanvas tableCanvas;
     TableWidget* tableWidget = nullptr;
     std::array<QLabel*, 3> panels {};
     QLabel* WinnersBox = nullptr;

@@ -11,7 +11,7 @@ namespace {
 // The slot of a grid cell, or 0 for an empty corner cell.
 int slotAt(int row, int column)
 {
-    static const auto slots = [] {
+    static const auto slotGrid = [] {
         std::array<std::array<int, CardTable::GridColumns>, CardTable::GridRows> grid {};
         int slot = 0;
         for (int r = 0; r < CardTable::GridRows; ++r)
@@ -19,7 +19,7 @@ int slotAt(int row, int column)
                 grid[r][c] = CardTable::isUsedCell(r, c) ? ++slot : 0;
         return grid;
     }();
-    return slots[row][column];
+    return slotGrid[row][column];
 }
 
 std::array<TableCursor::Cell, CardTable::SlotCount + 1> layoutCells()
