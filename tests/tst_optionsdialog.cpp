@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QSlider>
 #include <QTabBar>
 
@@ -157,6 +158,24 @@ private slots:
         const CommonVariables& shared = test.window.sharedVariables();
         QTRY_COMPARE(slotPicture(test, 20), backPicture(68, QSize(shared.CardWidth, shared.CardHeight)));
         QCOMPARE(options.savedOptions().backName, "The 'O'");
+    }
+
+    // The dialog's thumbnails of every design are cached while it is open, and let go with it.
+    void closedDialogLeavesOnlyTheTablesBackCached()
+    {
+        TestTable test;
+        test.start();
+        const int tableImages = CardLibrary::cachedImageCount();
+        int whileOpen = 0;
+        QTimer::singleShot(0, [&] {
+            selectTab(test.options(), "Deck");
+            test.options().repaint();
+            whileOpen = CardLibrary::cachedImageCount();
+            test.options().CmdCancel->click();
+        });
+        test.window.MenuGameOptions_Click();
+        QVERIFY(whileOpen > tableImages);
+        QCOMPARE(CardLibrary::cachedImageCount(), tableImages);
     }
 
     void keyboardAndTitleBarLeaveTheDialog_data()

@@ -64,6 +64,16 @@ bool CardLibrary::isDrawable(std::int32_t card, std::int32_t mode)
     return mode == BackMode && isBackCode(card);
 }
 
+void CardLibrary::releaseBacksOtherThan(std::int32_t code)
+{
+    cache().keepOnlyBack(code);
+}
+
+int CardLibrary::cachedImageCount()
+{
+    return cache().count();
+}
+
 bool cdtInit(std::int32_t& width, std::int32_t& height)
 {
     width = CardLibrary::NaturalWidth;

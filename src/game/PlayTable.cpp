@@ -150,11 +150,13 @@ void PlayTable::MenuGameExit_Click()
 }
 
 // The dialog is modal; the turn timer rests while it is open, and the window's activation turns
-// it on again once the dialog has gone.
+// it on again once the dialog has gone. Its thumbnails of every back design leave the card cache
+// with it.
 void PlayTable::MenuGameOptions_Click()
 {
     setTimer1(false);
     optionsDialog->exec();
+    CardLibrary::releaseBacksOtherThan(shared.CardBack);
 }
 
 void PlayTable::MenuHelpAbout_Click()
