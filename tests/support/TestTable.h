@@ -46,11 +46,13 @@ struct TestTable {
         const TableWidget* table = window.table();
         const qreal ratio = window.devicePixelRatioF();
         const QRect area(table->mapTo(&window, QPoint(0, 0)) * ratio, table->size() * ratio);
+        // Only the table's pixels are copied: the monkey reads them after every event, up to 4K.
         QPaintDevice* store = window.backingStore()->paintDevice();
-        const QImage all = store->devType() == QInternal::Pixmap ? static_cast<QPixmap*>(store)->toImage()
-                                                                 : *static_cast<QImage*>(store);
-        if (!all.rect().contains(area))
+        if (!QRect(0, 0, store->width(), store->height()).contains(area))
             return {};
-        return all.copy(area).convertToFormat(QImage::Format_RGB32);
+        const QImage shown = store->devType() == QInternal::Pixmap
+            ? static_cast<QPixmap*>(store)->copy(area).toImage()
+            : static_cast<QImage*>(store)->copy(area);
+        return shown.convertToFormat(QImage::Format_RGB32);
     }
 };
