@@ -1,16 +1,14 @@
-// Whole games between two computer players on the engine alone: no window, no waits, the table
-// drawn into a small canvas.
-
-#include "BenchMain.h"
+// Whole games between two computer players on the rules alone: no window, no view, no waits.
 
 #include "support/FakeGame.h"
+
+#include <benchmark/benchmark.h>
 
 namespace {
 
 void ComputerGames(benchmark::State& state)
 {
     FakeGame game(42);
-    game.canvas.resize(QSize(1, 1), 1.0);
     game.options.computer[1] = game.options.computer[2] = true;
     for (auto _ : state) {
         game.engine.NewGame();
@@ -25,4 +23,4 @@ void ComputerGames(benchmark::State& state)
 
 BENCHMARK(ComputerGames)->Unit(benchmark::kMicrosecond);
 
-TWINFLIP_BENCHMARK_MAIN()
+BENCHMARK_MAIN();

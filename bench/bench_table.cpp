@@ -1,18 +1,24 @@
-// A full "Clear" redraw of the dealt table, as on every resize and deal, at the design size and
-// on a 4K screen; cold (card images rendered anew) and cached.
+// The table widget's full paint of a dealt table from the game's state, as after every resize and
+// deal, at the design size and on a 4K screen; cold (card images rendered anew) and cached.
 
 #include "BenchMain.h"
 
 #include "support/FakeGame.h"
 
 #include "cards/CardLibraryAccess.h"
+#include "game/TablePicture.h"
+
+#include <QImage>
+#include <QPainter>
 
 namespace {
 
 void RedrawTable(benchmark::State& state, bool cached)
 {
     FakeGame game;
-    game.canvas.resize(QSize(int(state.range(0)), int(state.range(1))), 1.0);
+    const QRect area(0, 0, int(state.range(0)), int(state.range(1)));
+    QImage screen(area.size(), QImage::Format_RGB32);
+    game.table().setDrawingArea(area.size());
     game.engine.NewGame();
     for (int slot = 1; slot <= 52; slot += 5)
         game.table().ShowCard(std::int16_t(slot));
@@ -22,7 +28,8 @@ void RedrawTable(benchmark::State& state, bool cached)
             cdtTerm();
             state.ResumeTiming();
         }
-        game.table().DrawPlayTable("Clear");
+        QPainter painter(&screen);
+        TablePicture::paint(painter, game.table(), area);
     }
 }
 

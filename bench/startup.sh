@@ -1,23 +1,45 @@
 #!/usr/bin/env bash
-# Start-up to the first painted window and resident memory at that moment, for the game and for a
-# minimal Qt program that opens an empty window, each started RUNS times in turn; prints medians.
+# Start-up to the first painted window and resident memory, for the game and for a bare Qt window
+# that paints the same 52 cards with the card library (the floor), each started RUNS times in turn
+# at every size given; prints medians.
 #
-#   bench/startup.sh [RUNS]      (needs a display, e.g. Xvfb; default 10 runs)
+#   bench/startup.sh [RUNS] [first|faces|resizes] [WIDTHxHEIGHT ...]
+#
+# With no size, both open at the game's design size and at a remembered 1920 x 1080 window
+# ("design" names the design size). The mode says when the figures are taken: at the end of the
+# first paint, after every card was shown face up once, or after 500 random resizes ending at the
+# start size. PROBES may name several builds of build/bench/startup_probe (e.g. before and after a
+# change); they are started in turn too. Needs a display, e.g. Xvfb with a window manager.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-10}
-probe=build/bench/startup_probe
+mode=${2:-first}
+shift $(($# < 2 ? $# : 2))
+sizes=("${@:-design}")
+[ $# -eq 0 ] && sizes=(design 1920x1080)
+read -r -a probes <<< "${PROBES:-build/bench/startup_probe}"
 median() { sort -n | awk '{ a[NR] = $1 } END { m = int((NR + 1) / 2); print (NR % 2 ? a[m] : (a[m] + a[m + 1]) / 2) }'; }
 declare -A ms mb
-for kind in minimal twinflip; do ms[$kind]=""; mb[$kind]=""; done
 for ((i = 0; i < runs; i++)); do
-  for kind in minimal twinflip; do
-    read -r t m < <("$probe" "$kind" "$(date +%s%N)" 2>/dev/null)
-    ms[$kind]+="$t"$'\n'
-    mb[$kind]+="$m"$'\n'
+  for size in "${sizes[@]}"; do
+    geometry=()
+    [ "$size" != design ] && geometry=("${size%x*}" "${size#*x}")
+    for probe in "${probes[@]}"; do
+      for kind in cards twinflip; do
+        key="$probe|$size|$kind"
+        read -r t m < <("$probe" "$kind" "$(date +%s%N)" "${geometry[@]}" "$mode" 2>/dev/null)
+        ms[$key]+="$t"$'\n'
+        mb[$key]+="$m"$'\n'
+      done
+    done
   done
 done
-for kind in minimal twinflip; do
-  printf '%-9s first paint %7.1f ms   resident %6.1f MB   (median of %d)\n' "$kind" \
-    "$(printf '%s' "${ms[$kind]}" | median)" "$(printf '%s' "${mb[$kind]}" | median)" "$runs"
+for size in "${sizes[@]}"; do
+  for probe in "${probes[@]}"; do
+    for kind in cards twinflip; do
+      key="$probe|$size|$kind"
+      printf '%-10s %-9s %-28s %8.1f ms %7.1f MB  (%s, median of %d)\n' "$size" "$kind" "$probe" \
+        "$(printf '%s' "${ms[$key]}" | median)" "$(printf '%s' "${mb[$key]}" | median)" "$mode" "$runs"
+    done
+  done
 done

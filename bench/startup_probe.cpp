@@ -1,12 +1,20 @@
 // Measures how long a program takes from its start to the first painted window, and how much
-// memory it holds then: either the game (its real start-up on a scratch folder) or, as the floor
-// to compare with, a minimal Qt program that opens an empty window.
+// memory it holds then or after more work: either the game (its real start-up on a scratch folder)
+// or, as the floor to compare with, a bare Qt window that paints the same 52 cards with the card
+// library.
 //
-//   startup_probe twinflip|minimal START_NS
+//   startup_probe twinflip|cards START_NS [WIDTH HEIGHT] [first|faces|resizes]
 //
-// START_NS is the wall clock (CLOCK_REALTIME, ns) just before the process was started; the probe
-// prints "<ms to first paint> <resident MB>" and ends.
+// START_NS is the wall clock (CLOCK_REALTIME, ns) just before the process was started. WIDTH x
+// HEIGHT is the window's outer size the game remembers (the bare window's client size); without
+// it both open at the game's design size. The probe prints "<ms> <resident MB>" and ends:
+//   first    at the end of the first paint (the default);
+//   faces    after every card has been shown face up once;
+//   resizes  after 500 random resizes that end at the start size, each one painted.
 
+#include "cards/CardLibraryAccess.h"
+#include "game/CardTable.h"
+#include "game/GameEngine.h"
 #include "game/PlayTable.h"
 #include "game/TableWidget.h"
 
@@ -14,13 +22,17 @@
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
+#include <functional>
+#include <random>
 
 namespace {
 
 qint64 startNs = 0;
+const QSize DesignWindowSize(621, 405);
 
 double residentMegabytes()
 {
@@ -39,30 +51,95 @@ qint64 nowNs()
     return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
-// Reports once the first paint of `watched` has been handled, then ends the process at once.
+[[noreturn]] void report()
+{
+    std::printf("%.1f %.1f\n", (nowNs() - startNs) / 1e6, residentMegabytes());
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+// Runs `then` once the first paint of the watched widget has been handled.
 class FirstPaint : public QObject {
 public:
+    explicit FirstPaint(std::function<void()> then)
+        : then(std::move(then))
+    {
+    }
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && !seen) {
             seen = true;
-            QTimer::singleShot(0, [] {
-                std::printf("%.1f %.1f\n", (nowNs() - startNs) / 1e6, residentMegabytes());
-                std::fflush(stdout);
-                std::_Exit(0);
-            });
+            QTimer::singleShot(0, then);
         }
         return false;
     }
 
 private:
+    std::function<void()> then;
     bool seen = false;
 };
 
-class EmptyWindow : public QWidget {
+// The floor: green, and 52 cards in the game's grid at the largest size that fits.
+class CardsWindow : public QWidget {
+public:
+    bool faces = false;
+
 protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::white); }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(0, 128, 0));
+        const int height = std::min(this->height() / 6, width() / 10 * 96 / 71);
+        const int width = height * 71 / 96;
+        int card = 0;
+        for (int row = 0; row < 6; ++row)
+            for (int column = 0; column < 10; ++column)
+                if (CardTable::isUsedCell(row, column)) {
+                    const int face = card++;
+                    cdtDrawExt(&painter, column * width, row * height, width, height, faces ? face : 64,
+                        faces ? 0 : 1, 65535);
+                }
+    }
 };
+
+void writeRememberedSize(const QString& folder, QSize outer)
+{
+    QFile file(folder + QStringLiteral("/Twinflip.ini"));
+    file.open(QIODevice::WriteOnly);
+    QTextStream out(&file);
+    const QStringList lines { "[Twinflip]", " ", "Player 1 = Person", "Player 1 Person Name = Player One",
+        "Player 1 Computer Skill = 5", " ", "Player 2 = Computer", "Player 2 Person Name = Player Two",
+        "Player 2 Computer Skill = 5", " ", "Match Flip Time = 2", "No Match Flip Time = 3",
+        "Time Between Computer Selections = 3", "Time Between Computer Matches = 15", " ",
+        "Card Back = Island", " ", "Save Options on Exit = No", " ",
+        QStringLiteral("Height = %1").arg(outer.height() * 15),
+        QStringLiteral("Width  = %1").arg(outer.width() * 15), "Top    = 0", "Left   = 0" };
+    for (const QString& line : lines)
+        out << line << "\r\n";
+}
+
+// Resizes the window 500 times at random, letting each size be painted, and ends at `last`.
+void resizeAtRandom(QWidget& window, QSize last, int left = 500)
+{
+    static std::mt19937 draws(7);
+    if (left == 0) {
+        window.resize(last);
+        QTimer::singleShot(200, report);
+        return;
+    }
+    window.resize(200 + int(draws() % 1600), 150 + int(draws() % 850));
+    QTimer::singleShot(0, [&window, last, left] {
+        window.repaint();
+        resizeAtRandom(window, last, left - 1);
+    });
+}
+
+void showEveryFace(PlayTable& window)
+{
+    for (int slot = 1; slot <= CardTable::SlotCount; ++slot)
+        window.engine().table().ShowCard(std::int16_t(slot));
+    QTimer::singleShot(200, report);
+}
 
 } // namespace
 
@@ -70,17 +147,38 @@ int main(int argc, char** argv)
 {
     startNs = argc > 2 ? QByteArray(argv[2]).toLongLong() : nowNs();
     QApplication app(argc, argv);
-    FirstPaint firstPaint;
     const bool game = argc > 1 && QByteArray(argv[1]) == "twinflip";
+    QList<int> numbers;
+    QByteArray after("first");
+    for (int i = 3; i < argc; ++i) {
+        bool number = false;
+        const int value = QByteArray(argv[i]).toInt(&number);
+        if (number)
+            numbers.append(value);
+        else
+            after = argv[i];
+    }
+    const bool sized = numbers.size() == 2;
+    const QSize size = sized ? QSize(numbers[0], numbers[1]) : QSize();
     QTemporaryDir scratch;
+    std::function<void()> then = report;
     if (game) {
+        if (sized)
+            writeRememberedSize(scratch.path(), size);
         auto* window = new PlayTable(scratch.path());
-        window->table()->installEventFilter(&firstPaint);
+        if (after == "faces")
+            then = [window] { showEveryFace(*window); };
+        else if (after == "resizes")
+            then = [window] { resizeAtRandom(*window, window->size()); };
+        window->table()->installEventFilter(new FirstPaint(then));
         window->Form_Load();
     } else {
-        auto* window = new EmptyWindow;
-        window->installEventFilter(&firstPaint);
-        window->resize(621, 424);
+        auto* window = new CardsWindow;
+        window->faces = after == "faces";
+        if (after == "resizes")
+            then = [window] { resizeAtRandom(*window, window->size()); };
+        window->installEventFilter(new FirstPaint(then));
+        window->resize(sized ? size : DesignWindowSize);
         window->show();
     }
     return app.exec();

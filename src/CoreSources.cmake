@@ -1,29 +1,19 @@
-# The program's sources outside the card library.
+# The program's sources outside the card library and the rules: windows, dialogs, the table's
+# view and the settings file.
 target_sources(twinflip_core PRIVATE
   shared/CommandLine.cpp
-  shared/NumberText.cpp
   shared/ProgramIcon.cpp
-  shared/RandomSource.cpp
-  shared/Rounding.cpp
-  game/CardTable.cpp
-  game/ComputerPlay.cpp
-  game/ComputerPlayer.cpp
   game/EarlySignals.cpp
   game/ExitSave.cpp
-  game/GameEngine.cpp
   game/HelpFileLocation.cpp
   game/HelpWindow.cpp
   game/PlacementOnScreen.cpp
   game/PlayTable.cpp
   game/SignalRelay.cpp
-  game/SlotDescription.cpp
   game/StatusPanel.cpp
   game/TableAccessibility.cpp
-  game/TableCanvas.cpp
-  game/TableCursor.cpp
+  game/TablePicture.cpp
   game/TableWidget.cpp
-  game/TurnRules.cpp
-  game/WaitSeconds.cpp
   about/AboutTexts.cpp
   about/frmAbout.cpp
   options/BackChooser.cpp

@@ -2,6 +2,7 @@
 // rectangle only, and bad arguments draw nothing.
 
 #include "cards/BackDesigns.h"
+#include "cards/CardImageCache.h"
 #include "cards/CardLibraryAccess.h"
 #include "cards/FaceLayout.h"
 
@@ -221,6 +222,30 @@ private slots:
         const QImage afresh = render(33, 0, QSize(47, 64));
         QCOMPARE(cached, first);
         QCOMPARE(afresh, first);
+    }
+
+    void cacheHoldsOneSizeOnly()
+    {
+        CardImageCache cache;
+        cache.image(0, 0, QSize(47, 64), 1.0);
+        cache.image(53, 1, QSize(47, 64), 1.0);
+        QCOMPARE(cache.count(), 2);
+        cache.image(1, 0, QSize(94, 128), 2.0);
+        QCOMPARE(cache.count(), 1);
+        cache.image(2, 0, QSize(94, 128), 2.0);
+        QCOMPARE(cache.count(), 2);
+        cache.image(2, 0, QSize(94, 128), 1.0); // the same pixels for a screen of another ratio
+        QCOMPARE(cache.count(), 1);
+    }
+
+    void closedDialogsBacksLeaveTheCache()
+    {
+        CardImageCache cache;
+        for (int code : { 53, 54, 64 })
+            cache.image(code, 1, QSize(47, 64), 1.0);
+        cache.image(5, 0, QSize(47, 64), 1.0);
+        cache.keepOnlyBack(64);
+        QCOMPARE(cache.count(), 2);
     }
 
     void hugeCardsAreDrawnScaled()

@@ -1,25 +1,31 @@
 // The table of 52 slots: dealing, the grid at a window's size, finding the slot under the mouse,
-// and what drawing leaves on the canvas.
+// what each drawing step reports to the view, and what the view then shows.
 
 #include "support/FakeGame.h"
-
-#include "cards/CardLibraryAccess.h"
+#include "support/PaintedTable.h"
 
 #include <QTest>
 #include <set>
+
+namespace {
+
+struct ReportedAreas : TableChanges {
+    std::vector<QRect> areas;
+    void tableChanged(const QRect& area) override { areas.push_back(area); }
+};
+
+} // namespace
 
 class TestCardTable : public QObject {
     Q_OBJECT
 
     static bool isBackground(const QImage& image, int x, int y)
     {
-        return QColor(image.pixel(x, y)) == TableCanvas::BackColor;
+        return QColor(image.pixel(x, y)) == TablePicture::Green;
     }
-    static QImage slotPicture(FakeGame& game, int slot)
+    static QImage slotPicture(const PaintedTable& screen, int slot)
     {
-        const CardSlot& s = game.table()[slot];
-        return game.canvas.picture().copy(
-            s.SlotLeft, s.SlotTop, game.shared.CardWidth, game.shared.CardHeight);
+        return screen.image.copy(screen.table.slotArea(slot));
     }
 
 private slots:
@@ -49,7 +55,7 @@ private slots:
         QFETCH(int, left);
         QFETCH(int, top);
         FakeGame game;
-        game.canvas.resize(area, 1.0);
+        game.table().setDrawingArea(area);
         game.table().LayOutTable();
         QCOMPARE(game.shared.CardWidth, cardWidth);
         QCOMPARE(game.shared.CardHeight, cardHeight);
@@ -156,9 +162,8 @@ private slots:
     {
         int seedsTaken = 0;
         CommonVariables shared;
-        TableCanvas canvas;
         RandomSource random([&] { return std::uint64_t(++seedsTaken); });
-        CardTable table(shared, canvas, random);
+        CardTable table(shared, random);
         table.ShuffleTheDeck();
         std::array<int, 53> first {};
         for (int slot = 1; slot <= 52; ++slot)
@@ -174,6 +179,7 @@ private slots:
     void removedCardVanishesAndNeighboursStay()
     {
         FakeGame game;
+        PaintedTable screen(game.table(), QSize(621, 385));
         game.table().ShuffleTheDeck();
         game.table().ResetCardStates();
         game.table().DrawPlayTable("Clear");
@@ -181,14 +187,12 @@ private slots:
         game.table().ShowCard(2);
         game.table().RemoveCard(2);
         QCOMPARE(game.table()[2].DrawMode, 0);
-        const QImage& image = game.canvas.picture();
         for (int y = s.SlotTop; y <= s.SlotBottom; ++y)
             for (int x = s.SlotLeft; x <= s.SlotRight; ++x)
-                QVERIFY(isBackground(image, x, y));
-        QCOMPARE(slotPicture(game, 3), slotPicture(game, 4));
+                QVERIFY(isBackground(screen.image, x, y));
+        QCOMPARE(slotPicture(screen, 3), slotPicture(screen, 4));
         game.table().DrawPlayTable("Clear");
-        QVERIFY(isBackground(
-            game.canvas.picture(), (s.SlotLeft + s.SlotRight) / 2, (s.SlotTop + s.SlotBottom) / 2));
+        QVERIFY(isBackground(screen.image, (s.SlotLeft + s.SlotRight) / 2, (s.SlotTop + s.SlotBottom) / 2));
     }
 
     void onlyExactClearPaintsTheBackground_data()
@@ -205,38 +209,37 @@ private slots:
         QFETCH(QString, command);
         QFETCH(bool, clears);
         FakeGame game;
+        PaintedTable screen(game.table(), QSize(621, 385));
         game.table().ShuffleTheDeck();
         game.table().ResetCardStates();
-        {
-            QPainter mark(const_cast<QImage*>(&game.canvas.picture()));
-            mark.fillRect(QRect(2, 2, 4, 4), Qt::red);
-        }
+        QPainter(&screen.image).fillRect(QRect(2, 2, 4, 4), Qt::red);
         game.table().DrawPlayTable(command);
-        QCOMPARE(isBackground(game.canvas.picture(), 3, 3), clears);
+        QCOMPARE(isBackground(screen.image, 3, 3), clears);
     }
 
     void newBackShowsOnFaceDownCardsOnly()
     {
         FakeGame game;
+        PaintedTable screen(game.table(), QSize(621, 385));
         game.table().ShuffleTheDeck();
         game.table().ResetCardStates();
         game.table().DrawPlayTable("Clear");
         game.table().ShowCard(1);
-        const QImage faceBefore = slotPicture(game, 1);
-        const QImage backBefore = slotPicture(game, 2);
+        const QImage faceBefore = slotPicture(screen, 1);
+        const QImage backBefore = slotPicture(screen, 2);
         game.shared.CardBack = 63;
         game.table().DrawPlayTable("NoClear");
-        QCOMPARE(slotPicture(game, 1), faceBefore);
-        QVERIFY(slotPicture(game, 2) != backBefore);
+        QCOMPARE(slotPicture(screen, 1), faceBefore);
+        QVERIFY(slotPicture(screen, 2) != backBefore);
         game.table().HideCard(1);
-        QCOMPARE(slotPicture(game, 1), slotPicture(game, 2));
+        QCOMPARE(slotPicture(screen, 1), slotPicture(screen, 2));
         QCOMPARE(game.table()[1].Unseen, 0);
     }
 
     void tinyAreaDrawsNoCards()
     {
         FakeGame game;
-        game.canvas.resize(QSize(5, 3), 1.0);
+        PaintedTable screen(game.table(), QSize(5, 3));
         game.table().ShuffleTheDeck();
         game.table().ResetCardStates();
         game.table().DrawPlayTable("Clear");
@@ -244,7 +247,49 @@ private slots:
         game.table().RemoveCard(1);
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 5; ++x)
-                QVERIFY(isBackground(game.canvas.picture(), x, y));
+                QVERIFY(isBackground(screen.image, x, y));
+    }
+
+    // The view repaints exactly what a step reports, so each report must cover what the step
+    // changed on the design window's table.
+    void eachDrawingStepReportsTheAreaItTouches_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QList<int>>("removed");
+        QTest::addColumn<QRect>("area");
+        QTest::newRow("show slot 1") << "show" << 1 << QList<int> {} << QRect(122, 0, 47, 64);
+        QTest::newRow("hide slot 17") << "hide" << 17 << QList<int> {} << QRect(75, 128, 47, 64);
+        QTest::newRow("remove slot 52") << "remove" << 52 << QList<int> {} << QRect(451, 320, 47, 64);
+        QTest::newRow("Clear: the whole area")
+            << "Clear" << 0 << QList<int> { 17, 27 } << QRect(0, 0, 621, 385);
+        QTest::newRow("NoClear: the present cards")
+            << "NoClear" << 0 << QList<int> {} << QRect(75, 0, 470, 384);
+        QTest::newRow("NoClear without the left column")
+            << "NoClear" << 0 << QList<int> { 17, 27 } << QRect(122, 0, 423, 384);
+    }
+    void eachDrawingStepReportsTheAreaItTouches()
+    {
+        QFETCH(QString, step);
+        QFETCH(int, slot);
+        QFETCH(QList<int>, removed);
+        QFETCH(QRect, area);
+        FakeGame game;
+        game.table().ResetCardStates();
+        game.table().LayOutTable();
+        for (int gone : removed)
+            game.table()[gone].Removed = 1;
+        ReportedAreas reported;
+        game.table().reportChangesTo(&reported);
+        if (step == "show")
+            game.table().ShowCard(std::int16_t(slot));
+        else if (step == "hide")
+            game.table().HideCard(std::int16_t(slot));
+        else if (step == "remove")
+            game.table().RemoveCard(std::int16_t(slot));
+        else
+            game.table().DrawPlayTable(step);
+        QCOMPARE(reported.areas, std::vector<QRect> { area });
     }
 };
 

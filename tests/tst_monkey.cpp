@@ -153,11 +153,12 @@ private:
         const QSize size = kind < 2 ? QSize(1 + below(120), 1 + below(120))
             : kind < 9              ? QSize(300 + below(1100), 200 + below(800))
                                     : QSize(1000 + below(2841), 700 + below(1461));
-        const QSize before = test.window.canvas().size();
+        const CardTable& table = test.engine().table();
+        const QSize before = table.area();
         test.window.resize(size);
-        QTRY_COMPARE_WITH_TIMEOUT(test.window.canvas().size(), test.window.table()->size(), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(table.area(), test.window.table()->size(), 2000);
         // A new size draws the whole table again, with the design chosen now.
-        if (test.window.canvas().size() != before)
+        if (table.area() != before)
             backsSinceRedraw.clear();
     }
 
@@ -210,14 +211,19 @@ private:
     {
         const CardTable& table = test.engine().table();
         const CommonVariables& shared = test.window.sharedVariables();
-        const TableCanvas& canvas = test.window.canvas();
+        const TableWidget& widget = *test.window.table();
         if (shared.CardWidth <= 0 || shared.CardHeight <= 0)
             return {};
-        const QImage expected = expectedTable(table, shared, canvas.size(), canvas.devicePixelRatio());
-        const QImage& shown = canvas.picture();
+        const QImage expected = expectedTable(table, shared, widget.size(), widget.devicePixelRatioF());
+        const QImage shown = test.shownTable();
+        if (shown.isNull())
+            return {}; // a window too small for its menu and status bar lays the table out beyond it
+        const QLabel& banner = *test.window.winnersBox();
         for (int slot = 1; slot <= 52; ++slot) {
             const CardSlot& s = table[slot];
             const QRect area(s.SlotLeft, s.SlotTop, shared.CardWidth, shared.CardHeight);
+            if (banner.isVisible() && banner.geometry().intersects(area))
+                continue; // the winner's banner lies over the table there
             if (s.Removed == 0 && s.DrawMode == CardTable::FaceDown) {
                 if (!showsOneOfTheBacks(shown.copy(area), area.size()))
                     return QString("slot %1 shows no back design").arg(slot);
@@ -232,7 +238,7 @@ private:
     {
         for (int code : backsSinceRedraw) {
             QImage back(size, QImage::Format_RGB32);
-            back.fill(TableCanvas::BackColor);
+            back.fill(TableGreen);
             QPainter painter(&back);
             cdtDrawExt(&painter, 0, 0, size.width(), size.height(), code, 1, 65535);
             painter.end();

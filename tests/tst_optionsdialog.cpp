@@ -1,6 +1,7 @@
 // The options dialog: choosing a back design by pressing its cell, Cancel and OK, the keyboard,
 // the rules that tie a player's controls to its kind, and the delay spinners.
 
+#include "support/ExpectedTable.h"
 #include "support/TestTable.h"
 
 #include "cards/CardLibraryAccess.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QSlider>
 #include <QTabBar>
 
@@ -38,13 +40,13 @@ QImage slotPicture(TestTable& test, int slot)
 {
     const CardSlot& s = test.engine().table()[slot];
     const CommonVariables& shared = test.window.sharedVariables();
-    return test.window.canvas().picture().copy(s.SlotLeft, s.SlotTop, shared.CardWidth, shared.CardHeight);
+    return test.shownTable().copy(s.SlotLeft, s.SlotTop, shared.CardWidth, shared.CardHeight);
 }
 
 QImage backPicture(int code, QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
-    image.fill(TableCanvas::BackColor);
+    image.fill(TableGreen);
     QPainter painter(&image);
     cdtDrawExt(&painter, 0, 0, size.width(), size.height(), code, 1, 65535);
     return image;
@@ -157,6 +159,24 @@ private slots:
         const CommonVariables& shared = test.window.sharedVariables();
         QTRY_COMPARE(slotPicture(test, 20), backPicture(68, QSize(shared.CardWidth, shared.CardHeight)));
         QCOMPARE(options.savedOptions().backName, "The 'O'");
+    }
+
+    // The dialog's thumbnails of every design are cached while it is open, and let go with it.
+    void closedDialogLeavesOnlyTheTablesBackCached()
+    {
+        TestTable test;
+        test.start();
+        const int tableImages = CardLibrary::cachedImageCount();
+        int whileOpen = 0;
+        QTimer::singleShot(0, [&] {
+            selectTab(test.options(), "Deck");
+            test.options().repaint();
+            whileOpen = CardLibrary::cachedImageCount();
+            test.options().CmdCancel->click();
+        });
+        test.window.MenuGameOptions_Click();
+        QVERIFY(whileOpen > tableImages);
+        QCOMPARE(CardLibrary::cachedImageCount(), tableImages);
     }
 
     void keyboardAndTitleBarLeaveTheDialog_data()
@@ -461,7 +481,7 @@ private slots:
         TestTable test;
         test.start();
         test.window.resize(windowSize);
-        QTRY_COMPARE(test.window.canvas().size(), test.window.table()->size());
+        QTRY_COMPARE(test.window.engine().table().area(), test.window.table()->size());
         frmOptions& options = test.options();
         selectTab(options, "Deck");
         test.showOptions();
@@ -491,7 +511,7 @@ private slots:
         TestTable test;
         test.start();
         test.window.resize(1400, 1000);
-        QTRY_COMPARE(test.window.canvas().size(), test.window.table()->size());
+        QTRY_COMPARE(test.window.engine().table().area(), test.window.table()->size());
         frmOptions& options = test.options();
         selectTab(options, "Deck");
         options.show();

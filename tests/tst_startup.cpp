@@ -6,6 +6,7 @@
 #include "game/PlayTable.h"
 #include "game/TableWidget.h"
 #include "options/frmOptions.h"
+#include "support/ExpectedTable.h"
 #include "support/TestTable.h"
 
 #include <QLabel>
@@ -13,8 +14,8 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QTextBrowser>
 #include <QTest>
+#include <QTextBrowser>
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -22,7 +23,7 @@ class TestStartup : public QObject {
     static QImage cardPicture(int card, int mode, QSize size)
     {
         QImage expected(size, QImage::Format_RGB32);
-        expected.fill(TableCanvas::BackColor);
+        expected.fill(TableGreen);
         QPainter painter(&expected);
         cdtDrawExt(&painter, 0, 0, size.width(), size.height(), card, mode, 65535);
         return expected;
@@ -48,8 +49,7 @@ private slots:
         const CardTable& cards = window.engine().table();
         for (int slot = 1; slot <= 52; ++slot) {
             QCOMPARE(cards[slot].DrawMode, 1);
-            const QImage shown
-                = window.canvas().picture().copy(cards[slot].SlotLeft, cards[slot].SlotTop, 47, 64);
+            const QImage shown = test.shownTable().copy(cards[slot].SlotLeft, cards[slot].SlotTop, 47, 64);
             QCOMPARE(shown, island);
         }
         QCOMPARE(window.statusPanel(1)->text(), "Player One : 0");
@@ -67,12 +67,12 @@ private slots:
         PlayTable& window = test.window;
         window.engine().table().ShowCard(17);
         window.resize(1200, 900);
-        QTRY_COMPARE(window.canvas().size(), window.table()->size());
+        QTRY_COMPARE(window.engine().table().area(), window.table()->size());
         const CardTable& cards = window.engine().table();
         const int width = window.sharedVariables().CardWidth, height = window.sharedVariables().CardHeight;
         QVERIFY(width > 47);
         const QImage face = cardPicture(cards[17].CardFace, 0, QSize(width, height));
-        QCOMPARE(window.canvas().picture().copy(cards[17].SlotLeft, cards[17].SlotTop, width, height), face);
+        QCOMPARE(test.shownTable().copy(cards[17].SlotLeft, cards[17].SlotTop, width, height), face);
     }
 
     void helpSaysWhereItsFileShouldBe_data()

@@ -12,12 +12,10 @@
 
 #include "game/GameEngine.h"
 #include "game/GameWindowControls.h"
-#include "game/TableCanvas.h"
 #include "options/OptionsStore.h"
 #include "shared/CommonVariables.h"
 #include "shared/RandomSource.h"
 
-#include <QGuiApplication>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -86,13 +84,12 @@ struct Tally {
     long games() const { return player1Wins + player2Wins + ties; }
 };
 
-// The engine between two computers. The canvas keeps its empty size, so cards are laid out at
-// zero size and nothing is drawn.
+// The engine between two computers, on the rules alone: no view is told of the cards it turns.
 class Match {
 public:
     Match()
         : random([this] { return dealSeed; })
-        , engine(shared, canvas, random, options, window)
+        , engine(shared, random, options, window)
     {
         shared.CardWidth = 71;
         shared.CardHeight = 96;
@@ -127,7 +124,6 @@ public:
 private:
     std::uint64_t dealSeed = 0;
     CommonVariables shared;
-    TableCanvas canvas;
     RandomSource random;
     ComputerOptions options;
     SilentWindow window;
@@ -330,11 +326,6 @@ int usage()
 
 int main(int argc, char** argv)
 {
-    // The engine draws through Qt's painter, which wants an application object; no screen is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-
     Results results;
     results.gamesPerSeating = DefaultGames;
     results.seed = DefaultSeed;

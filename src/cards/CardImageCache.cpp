@@ -18,6 +18,11 @@ const QImage& CardImageCache::image(
         std::llround(devicePixelRatio * 1000) };
     if (QImage* cached = images.object(key))
         return *cached;
+    if (deviceSize != heldSize || key.ratioMillis != heldRatioMillis) {
+        images.clear();
+        heldSize = deviceSize;
+        heldRatioMillis = key.ratioMillis;
+    }
     auto* rendered = new QImage(render(key, devicePixelRatio));
     images.insert(key, rendered, std::max<qsizetype>(1, rendered->sizeInBytes()));
     return *rendered;
@@ -26,6 +31,13 @@ const QImage& CardImageCache::image(
 void CardImageCache::clear()
 {
     images.clear();
+}
+
+void CardImageCache::keepOnlyBack(std::int32_t code)
+{
+    for (const Key& key : images.keys())
+        if (key.mode == CardLibrary::BackMode && key.card != code)
+            images.remove(key);
 }
 
 QImage CardImageCache::render(const Key& key, qreal devicePixelRatio)

@@ -5,8 +5,10 @@
 #include <cstdint>
 
 // Rendered card images, one per card, mode and size in device pixels, so that a table redraw
-// after the first one only copies pixels. The least recently used images go first once the
-// cache holds more than its byte budget.
+// after the first one only copies pixels. It holds images of one size only, the size last asked
+// for: the table's cards and the options dialog's thumbnails share the size of the cards on the
+// table, so images of any other size are no longer on screen. Within that size the least
+// recently used images go first once the cache holds more than its byte budget.
 class CardImageCache {
 public:
     static constexpr qsizetype DefaultBudgetBytes = 96 * 1024 * 1024;
@@ -18,6 +20,8 @@ public:
     // well below the budget (the library caps it), so the image always fits in the cache.
     const QImage& image(std::int32_t card, std::int32_t mode, QSize deviceSize, qreal devicePixelRatio);
     void clear();
+    // Lets every back design go but this one, once the options dialog's thumbnails are gone.
+    void keepOnlyBack(std::int32_t code);
     int count() const { return images.count(); }
 
 private:
@@ -33,4 +37,6 @@ private:
     static QImage render(const Key& key, qreal devicePixelRatio);
 
     QCache<Key, QImage> images;
+    QSize heldSize;
+    qint64 heldRatioMillis = 0;
 };

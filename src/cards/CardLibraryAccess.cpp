@@ -33,10 +33,11 @@ void drawAligned(QPainter& painter, const QRect& target, std::int32_t card, std:
     const QImage& image = cache().image(card, mode, target.size(), ratio);
     painter.save();
     // The painter's world sits on top of the device's own pixel ratio; undo both to copy the
-    // image pixel for pixel.
+    // image pixel for pixel. A widget's painter also carries the widget's offset in its window,
+    // which stays, so the image's place is found back through the transform now in force.
     const qreal deviceRatio = painter.device()->devicePixelRatio();
     painter.setTransform(QTransform::fromScale(1 / deviceRatio, 1 / deviceRatio));
-    painter.drawImage(target.topLeft(), image);
+    painter.drawImage(painter.deviceTransform().inverted().map(QPointF(target.topLeft())), image);
     painter.restore();
 }
 
@@ -57,6 +58,16 @@ bool CardLibrary::isDrawable(std::int32_t card, std::int32_t mode)
     if (mode == FaceMode)
         return card >= 0 && card <= 51;
     return mode == BackMode && BackDesigns::indexOf(card) >= 0;
+}
+
+void CardLibrary::releaseBacksOtherThan(std::int32_t code)
+{
+    cache().keepOnlyBack(code);
+}
+
+int CardLibrary::cachedImageCount()
+{
+    return cache().count();
 }
 
 bool cdtInit(std::int32_t& width, std::int32_t& height)

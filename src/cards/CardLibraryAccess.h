@@ -26,4 +26,9 @@ constexpr std::int32_t FaceMode = 0;
 constexpr std::int32_t BackMode = 1;
 
 bool isDrawable(std::int32_t card, std::int32_t mode);
+
+// Releases the cached images of every back design but this one (the one on the table).
+void releaseBacksOtherThan(std::int32_t code);
+// How many card images the library holds.
+int cachedImageCount();
 } // namespace CardLibrary

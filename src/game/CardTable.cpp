@@ -1,6 +1,6 @@
 #include "game/CardTable.h"
 
-#include "game/TableCanvas.h"
+#include "game/TableChanges.h"
 #include "shared/CommonVariables.h"
 #include "shared/RandomSource.h"
 #include "shared/Rounding.h"
@@ -37,9 +37,8 @@ constexpr SlotCellTable SlotCells = slotCellTable();
 
 } // namespace
 
-CardTable::CardTable(CommonVariables& shared, TableCanvas& canvas, RandomSource& random)
+CardTable::CardTable(CommonVariables& shared, RandomSource& random)
     : shared(shared)
-    , canvas(canvas)
     , random(random)
 {
 }
@@ -101,8 +100,8 @@ void CardTable::ResetCardStates()
 
 void CardTable::LayOutTable()
 {
-    const std::int64_t W = canvas.size().width();
-    const std::int64_t H = canvas.size().height();
+    const std::int64_t W = drawingArea.width();
+    const std::int64_t H = drawingArea.height();
     // The areas outgrow 16 bits on large windows, so both are held and compared in 64 bits.
     const std::int32_t a = floorDiv(H, GridRows);
     const float b = float(a) / shared.CardAspect;
@@ -129,27 +128,42 @@ void CardTable::LayOutTable()
     }
 }
 
+// "Clear" repaints the whole area; otherwise only the present cards are drawn again.
 void CardTable::DrawPlayTable(const QString& sFunction)
 {
     LayOutTable();
-    TableCanvas::Stroke stroke(canvas);
-    if (sFunction == QLatin1String("Clear"))
-        stroke.clear();
-    for (int slot = 1; slot <= SlotCount; ++slot) {
-        const CardSlot& s = rows[slot];
-        if (s.Removed != 0)
-            continue;
-        const std::int32_t card = s.DrawMode == FaceDown ? shared.CardBack : s.CardFace;
-        stroke.card(s.SlotLeft, s.SlotTop, shared.CardWidth, shared.CardHeight, card, s.DrawMode);
-    }
+    QRect drawn;
+    for (int slot = 1; slot <= SlotCount; ++slot)
+        if (rows[slot].Removed == 0) {
+            backDrawn[slot] = shared.CardBack;
+            drawn |= slotArea(slot);
+        }
+    report(sFunction == QLatin1String("Clear") ? QRect(QPoint(0, 0), drawingArea) : drawn);
+}
+
+QRect CardTable::slotArea(int slot) const
+{
+    const CardSlot& s = rows.at(slot);
+    return QRect(s.SlotLeft, s.SlotTop, shared.CardWidth, shared.CardHeight);
+}
+
+std::int32_t CardTable::shownCard(int slot) const
+{
+    const CardSlot& s = rows.at(slot);
+    return s.DrawMode == FaceDown ? backDrawn.at(slot) : s.CardFace;
 }
 
 void CardTable::drawSlot(int slot)
 {
-    const CardSlot& s = rows.at(slot);
-    const std::int32_t card = s.DrawMode == FaceDown ? shared.CardBack : s.CardFace;
-    TableCanvas::Stroke(canvas).card(
-        s.SlotLeft, s.SlotTop, shared.CardWidth, shared.CardHeight, card, s.DrawMode);
+    backDrawn.at(slot) = shared.CardBack;
+    report(slotArea(slot));
+}
+
+void CardTable::report(const QRect& area) const
+{
+    const QRect visible = area & QRect(QPoint(0, 0), drawingArea);
+    if (changes && !visible.isEmpty())
+        changes->tableChanged(visible);
 }
 
 void CardTable::ShowCard(std::int16_t Card)
@@ -165,12 +179,12 @@ void CardTable::HideCard(std::int16_t Card)
     drawSlot(Card);
 }
 
+// The slot's area becomes bare table; the box covers the slot exactly, so the neighbouring cards'
+// edges stay.
 void CardTable::RemoveCard(std::int16_t Card)
 {
-    CardSlot& s = rows.at(Card);
-    s.Removed = 1;
-    // The box covers the slot exactly; one pixel more would clip the neighbouring cards' edges.
-    TableCanvas::Stroke(canvas).box(QRect(s.SlotLeft, s.SlotTop, shared.CardWidth, shared.CardHeight));
+    rows.at(Card).Removed = 1;
+    report(slotArea(Card));
 }
 
 void CardTable::LocateCard(float X, float Y, std::int16_t& Card, bool& CardFound) const

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QRect>
+#include <QSize>
 #include <array>
 #include <cstdint>
 
 class QString;
 class RandomSource;
-class TableCanvas;
+class TableChanges;
 struct CommonVariables;
 
 // One slot of the table: which card lies there, where it is on the window, and its state.
@@ -28,7 +30,8 @@ struct GridCell {
 };
 
 // The 52 rows of the table in a grid of 6 rows by 10 columns, the four corner cells of each side
-// column left empty, and the operations that deal, lay out, draw, turn and find the cards.
+// column left empty, and the operations that deal, lay out, draw, turn and find the cards. Drawing
+// changes only what the table holds; the area it touches is reported to the view, which paints.
 class CardTable {
 public:
     static constexpr int SlotCount = 52;
@@ -37,7 +40,13 @@ public:
     static constexpr std::int32_t FaceUp = 0;
     static constexpr std::int32_t FaceDown = 1;
 
-    CardTable(CommonVariables& shared, TableCanvas& canvas, RandomSource& random);
+    CardTable(CommonVariables& shared, RandomSource& random);
+
+    // The drawing area the grid is laid out in, in logical pixels; empty until the view has a size.
+    void setDrawingArea(QSize size) { drawingArea = size; }
+    QSize area() const { return drawingArea; }
+    // Where the areas that drawing changes are reported; nowhere until a view is given.
+    void reportChangesTo(TableChanges* view) { changes = view; }
 
     CardSlot& operator[](int slot) { return rows.at(slot); }
     const CardSlot& operator[](int slot) const { return rows.at(slot); }
@@ -56,6 +65,11 @@ public:
     void RemoveCard(std::int16_t Card);
     void LocateCard(float X, float Y, std::int16_t& Card, bool& CardFound) const;
 
+    // What a view paints for a slot: its rectangle, and the card last drawn there (a face down
+    // card keeps the back design it was drawn with until it is drawn again).
+    QRect slotArea(int slot) const;
+    std::int32_t shownCard(int slot) const;
+
     // Whether the grid cell in row r, column c holds a slot.
     static constexpr bool isUsedCell(int row, int column)
     {
@@ -70,9 +84,12 @@ public:
 
 private:
     void drawSlot(int slot);
+    void report(const QRect& area) const;
 
     CommonVariables& shared;
-    TableCanvas& canvas;
     RandomSource& random;
+    QSize drawingArea;
+    TableChanges* changes = nullptr;
     std::array<CardSlot, SlotCount + 1> rows {}; // row 0 is never used
+    std::array<std::int32_t, SlotCount + 1> backDrawn {};
 };

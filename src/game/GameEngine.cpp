@@ -8,12 +8,12 @@
 
 #include <algorithm>
 
-GameEngine::GameEngine(CommonVariables& shared, TableCanvas& canvas, RandomSource& random,
-    OptionsStore& options, GameWindowControls& window)
+GameEngine::GameEngine(
+    CommonVariables& shared, RandomSource& random, OptionsStore& options, GameWindowControls& window)
     : shared(shared)
     , options(options)
     , window(window)
-    , cards(shared, canvas, random)
+    , cards(shared, random)
     , computer(cards, random, shared)
 {
 }
@@ -85,26 +85,4 @@ void GameEngine::UpdateStatusBar()
     window.setPanelText(1, names[1] + QStringLiteral(" : ") + QString::number(game.Score[1]));
     window.setPanelText(2, (game.CurrentPlayer == 1 ? names[1] : names[2]) + QStringLiteral("'s Turn"));
     window.setPanelText(3, names[2] + QStringLiteral(" : ") + QString::number(game.Score[2]));
-}
-
-void GameEngine::Form_Paint()
-{
-    cards.DrawPlayTable(QStringLiteral("NoClear"));
-}
-
-void GameEngine::Form_Activate()
-{
-    cards.DrawPlayTable(QStringLiteral("NoClear"));
-    window.setTimer1(true);
-}
-
-void GameEngine::Form_GotFocus()
-{
-    UpdateStatusBar();
-    window.setTimer1(true);
-}
-
-void GameEngine::Form_Resize()
-{
-    cards.DrawPlayTable(QStringLiteral("Clear"));
 }

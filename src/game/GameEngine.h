@@ -10,7 +10,6 @@
 class GameWindowControls;
 class OptionsStore;
 class RandomSource;
-class TableCanvas;
 struct CommonVariables;
 
 // The rules of the game, free of any window: dealing, turning cards, scoring, the end of a game
@@ -23,8 +22,8 @@ struct CommonVariables;
 //   ComputerPlay.cpp one computer selection, from its choice of cards to its evaluation
 class GameEngine {
 public:
-    GameEngine(CommonVariables& shared, TableCanvas& canvas, RandomSource& random, OptionsStore& options,
-        GameWindowControls& window);
+    GameEngine(
+        CommonVariables& shared, RandomSource& random, OptionsStore& options, GameWindowControls& window);
 
     CardTable& table() { return cards; }
     const CardTable& table() const { return cards; }
@@ -35,12 +34,6 @@ public:
     void NewGame();
     void UpdateStatusBar();
     void restoreSavedDelays();
-
-    // The window's redraw handlers.
-    void Form_Paint();
-    void Form_Activate();
-    void Form_GotFocus();
-    void Form_Resize();
 
     // Turns and scoring.
     void Form_MouseDown(int Button, int Shift, float X, float Y);

@@ -8,6 +8,7 @@
 #include "game/PlacementOnScreen.h"
 #include "game/SignalRelay.h"
 #include "game/StatusPanel.h"
+#include "game/TablePicture.h"
 #include "game/TableWidget.h"
 #include "game/WaitSeconds.h"
 #include "options/frmOptions.h"
@@ -75,8 +76,9 @@ PlayTable::PlayTable(const QString& programDirectory, RandomSource::SeedFunction
     setWindowTitle(QStringLiteral("Twinflip"));
     QApplication::setWindowIcon(programIcon());
     optionsDialog = new frmOptions(shared, *this, SettingsLocation::forProgram(programDirectory), this);
-    game = std::make_unique<GameEngine>(shared, tableCanvas, random, *optionsDialog, *this);
-    tableWidget = new TableWidget(tableCanvas, game->table(), this);
+    game = std::make_unique<GameEngine>(shared, random, *optionsDialog, *this);
+    tableWidget = new TableWidget(game->table(), this);
+    game->table().reportChangesTo(tableWidget);
     setCentralWidget(tableWidget);
     createStatusBar();
     createWinnersBox();
@@ -92,7 +94,7 @@ PlayTable::PlayTable(const QString& programDirectory, RandomSource::SeedFunction
         [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, QPointF at) {
             game->Form_MouseDown(int(button), int(shift), float(at.x()), float(at.y()));
         });
-    connect(tableWidget, &TableWidget::focusGained, this, [this] { game->Form_GotFocus(); });
+    connect(tableWidget, &TableWidget::focusGained, this, &PlayTable::Form_GotFocus);
     connect(new SignalRelay(this), &SignalRelay::terminationRequested, this, &PlayTable::AllDone);
 }
 
@@ -136,7 +138,7 @@ void PlayTable::createWinnersBox()
     WinnersBox->setGeometry(32, 22, 631, 153);
     WinnersBox->setAutoFillBackground(true);
     QPalette green = WinnersBox->palette();
-    green.setColor(QPalette::Window, TableCanvas::BackColor);
+    green.setColor(QPalette::Window, TablePicture::Green);
     WinnersBox->setPalette(green);
     WinnersBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont font = sansSerif(24);
@@ -171,11 +173,13 @@ void PlayTable::MenuGameExit_Click()
 }
 
 // The dialog is modal; the turn timer rests while it is open, and the window's activation turns
-// it on again once the dialog has gone.
+// it on again once the dialog has gone. Its thumbnails of every back design leave the card cache
+// with it.
 void PlayTable::MenuGameOptions_Click()
 {
     setTimer1(false);
     optionsDialog->exec();
+    CardLibrary::releaseBacksOtherThan(shared.CardBack);
 }
 
 void PlayTable::MenuHelpAbout_Click()
@@ -274,15 +278,27 @@ void PlayTable::keepPlacementOnScreen()
 
 void PlayTable::Form_Resize()
 {
-    tableCanvas.resize(tableWidget->size(), tableWidget->devicePixelRatioF());
-    game->Form_Resize();
+    game->table().setDrawingArea(tableWidget->size());
+    game->table().DrawPlayTable(QStringLiteral("Clear"));
+}
+
+void PlayTable::Form_Activate()
+{
+    game->table().DrawPlayTable(QStringLiteral("NoClear"));
+    setTimer1(true);
+}
+
+void PlayTable::Form_GotFocus()
+{
+    game->UpdateStatusBar();
+    setTimer1(true);
 }
 
 void PlayTable::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        game->Form_Activate();
+        Form_Activate();
 }
 
 void PlayTable::setTimer1(bool on)

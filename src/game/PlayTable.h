@@ -3,7 +3,6 @@
 #include "game/ExitSave.h"
 #include "game/GameWindowControls.h"
 #include "game/StatusPanel.h"
-#include "game/TableCanvas.h"
 #include "shared/CommonVariables.h"
 #include "shared/RandomSource.h"
 #include "shared/WindowPlacement.h"
@@ -53,7 +52,6 @@ public:
     frmOptions& options() { return *optionsDialog; }
     frmAbout* about() const { return aboutBox; }
     CommonVariables& sharedVariables() { return shared; }
-    TableCanvas& canvas() { return tableCanvas; }
     TableWidget* table() const { return tableWidget; }
     StatusPanel* statusPanel(int panel) const { return panels.at(panel - 1); }
     QLabel* winnersBox() const { return WinnersBox; }
@@ -95,6 +93,8 @@ private:
     void createWinnersBox();
     void createMenus();
     void setDesignPlacement();
+    void Form_Activate();
+    void Form_GotFocus();
     void Form_Resize();
     bool acceptsPlacement() const;
     void Form_Unload();
@@ -104,7 +104,6 @@ private:
 
     CommonVariables shared;
     RandomSource random;
-    TableCanvas tableCanvas;
     TableWidget* tableWidget = nullptr;
     std::array<StatusPanel*, 3> panels {};
     QLabel* WinnersBox = nullptr;

@@ -2,34 +2,29 @@
 
 #include "game/CardTable.h"
 #include "game/TableAccessibility.h"
-#include "game/TableCanvas.h"
 #include "game/TableCursor.h"
+#include "game/TablePicture.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-TableWidget::TableWidget(TableCanvas& canvas, const CardTable& table, QWidget* parent)
+TableWidget::TableWidget(const CardTable& table, QWidget* parent)
     : QWidget((installTableAccessibility(), parent))
-    , canvas(canvas)
     , cards(table)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Table"));
-    canvas.changed = [this](const QRect& area) { canvasChanged(area); };
 }
 
 QRect TableWidget::slotRect(int slot) const
 {
-    const CardSlot& s = cards[slot];
-    return QRect(QPoint(s.SlotLeft, s.SlotTop), QPoint(s.SlotRight, s.SlotBottom));
+    return cards.slotArea(slot);
 }
 
-// What the game drew goes on screen at once. A marked card that has left the table hands the
-// mark on to its nearest neighbour.
-void TableWidget::canvasChanged(const QRect& area)
+void TableWidget::tableChanged(const QRect& area)
 {
     if (marked && !cards.isPresent(marked))
         setMark(TableCursor::nearestPresent(cards, marked));
@@ -43,12 +38,7 @@ void TableWidget::canvasChanged(const QRect& area)
 void TableWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    if (canvas.devicePixelRatio() != devicePixelRatioF() || canvas.size() != size()) {
-        // Moved to a screen of another pixel ratio: show what there is and draw it anew shortly.
-        painter.fillRect(event->rect(), TableCanvas::BackColor);
-        QMetaObject::invokeMethod(this, &TableWidget::resized, Qt::QueuedConnection);
-    }
-    painter.drawImage(QPoint(0, 0), canvas.picture());
+    TablePicture::paint(painter, cards, event->rect());
     if (marked)
         paintMark(painter);
 }

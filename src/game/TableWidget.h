@@ -1,17 +1,19 @@
 #pragma once
 
+#include "game/TableChanges.h"
+
 #include <QWidget>
 
 class CardTable;
-class TableCanvas;
 
-// The green table on screen. It shows the canvas the game draws into and passes the window's
-// events on; it holds no state of the game. For play without a mouse it keeps a mark on one slot:
-// the arrow keys, Home and End move it, Space and Enter press the marked card.
-class TableWidget : public QWidget {
+// The green table on screen. It paints the table from the game's state, puts every change the
+// rules report on screen at once and passes the window's events on; it holds no state of the
+// game. For play without a mouse it keeps a mark on one slot: the arrow keys, Home and End move
+// it, Space and Enter press the marked card.
+class TableWidget : public QWidget, public TableChanges {
     Q_OBJECT
 public:
-    TableWidget(TableCanvas& canvas, const CardTable& table, QWidget* parent);
+    TableWidget(const CardTable& table, QWidget* parent);
 
     const CardTable& table() const { return cards; }
     // The marked slot, or 0 while the mark is hidden.
@@ -20,8 +22,12 @@ public:
     // Whether a focus event of this reason is a real gain of focus for the game.
     static bool isRealFocusGain(Qt::FocusReason reason);
 
+    // TableChanges: a synchronous repaint of the area. A marked card that has left the table
+    // hands the mark on to its nearest neighbour.
+    void tableChanged(const QRect& area) override;
+
 signals:
-    // The drawing area changed size or screen: the canvas must be drawn anew.
+    // The drawing area changed size: the table must be laid out and drawn anew.
     void resized();
     void pressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF position);
     // The table gained the focus for real: not merely back from a menu or popup.
@@ -35,13 +41,11 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    void canvasChanged(const QRect& area);
     void moveMark(int key);
     void setMark(int slot);
     void paintMark(QPainter& painter) const;
     void announceMark() const;
 
-    TableCanvas& canvas;
     const CardTable& cards;
     int marked = 0;
 };

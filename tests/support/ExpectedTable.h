@@ -1,26 +1,30 @@
 #pragma once
 
-// What the table must look like: every present card drawn from CardTable into a fresh canvas of
-// the same size, at the slots of the last layout, over bare table.
+// What the table must look like: every present card drawn from CardTable with the card library
+// into a fresh image of the same size, at the slots of the last layout, over bare table.
 
+#include "cards/CardLibraryAccess.h"
 #include "game/CardTable.h"
-#include "game/TableCanvas.h"
 #include "shared/CommonVariables.h"
+
+#include <QImage>
+#include <QPainter>
+
+inline const QColor TableGreen(0, 128, 0);
 
 inline QImage expectedTable(const CardTable& table, const CommonVariables& shared, QSize size, qreal ratio)
 {
-    TableCanvas canvas;
-    canvas.resize(size, ratio);
-    {
-        TableCanvas::Stroke stroke(canvas);
-        stroke.clear();
-        for (int slot = 1; slot <= CardTable::SlotCount; ++slot) {
-            const CardSlot& s = table[slot];
-            if (s.Removed != 0)
-                continue;
-            const int card = s.DrawMode == CardTable::FaceDown ? shared.CardBack : s.CardFace;
-            stroke.card(s.SlotLeft, s.SlotTop, shared.CardWidth, shared.CardHeight, card, s.DrawMode);
-        }
+    QImage image((QSizeF(size) * ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(TableGreen);
+    QPainter painter(&image);
+    for (int slot = 1; slot <= CardTable::SlotCount; ++slot) {
+        const CardSlot& s = table[slot];
+        if (s.Removed != 0)
+            continue;
+        const int card = s.DrawMode == CardTable::FaceDown ? shared.CardBack : s.CardFace;
+        cdtDrawExt(
+            &painter, s.SlotLeft, s.SlotTop, shared.CardWidth, shared.CardHeight, card, s.DrawMode, 65535);
     }
-    return canvas.picture();
+    return image;
 }

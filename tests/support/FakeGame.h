@@ -1,11 +1,11 @@
 #pragma once
 
-// A game engine with no window: options held in plain values, the window's controls recorded,
-// the random source seeded, and waits that run a chosen action instead of handling events.
+// A game engine with no window and no view: options held in plain values, the window's controls
+// recorded, the random source seeded, the table laid out at the design size, and waits that run a
+// chosen action instead of handling events.
 
 #include "game/GameEngine.h"
 #include "game/GameWindowControls.h"
-#include "game/TableCanvas.h"
 #include "options/OptionsStore.h"
 #include "shared/CommonVariables.h"
 #include "shared/RandomSource.h"
@@ -60,7 +60,6 @@ struct FakeWindow : GameWindowControls {
 
 struct FakeGame {
     CommonVariables shared;
-    TableCanvas canvas;
     RandomSource random;
     FakeOptions options;
     FakeWindow window;
@@ -68,7 +67,7 @@ struct FakeGame {
 
     explicit FakeGame(std::uint64_t seed = 1)
         : random([seed] { return seed; })
-        , engine(shared, canvas, random, options, window)
+        , engine(shared, random, options, window)
     {
         shared.CardWidth = 71;
         shared.CardHeight = 96;
@@ -76,7 +75,7 @@ struct FakeGame {
         shared.CardBack = 64;
         shared.PlayerNames[1] = "Player One";
         shared.PlayerNames[2] = "Player Two";
-        canvas.resize(QSize(621, 385), 1.0);
+        engine.table().setDrawingArea(QSize(621, 385));
     }
 
     CardTable& table() { return engine.table(); }

@@ -5,9 +5,12 @@
 
 #include "game/GameEngine.h"
 #include "game/PlayTable.h"
+#include "game/TableWidget.h"
 #include "options/frmOptions.h"
 
 #include <QApplication>
+#include <QBackingStore>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,4 +54,22 @@ struct TestTable {
     GameEngine& engine() { return window.engine(); }
     frmOptions& options() { return window.options(); }
     QString settingsPath() const { return dir.filePath("Twinflip.ini"); }
+
+    // What the table widget has put on screen: its part of the window's backing store, which
+    // keeps the pixels of every paint since the window was shown. Null while the table does not
+    // lie wholly inside the window, as in a window too small for its menu and status bar.
+    QImage shownTable()
+    {
+        const TableWidget* table = window.table();
+        const qreal ratio = window.devicePixelRatioF();
+        const QRect area(table->mapTo(&window, QPoint(0, 0)) * ratio, table->size() * ratio);
+        // Only the table's pixels are copied: the monkey reads them after every event, up to 4K.
+        QPaintDevice* store = window.backingStore()->paintDevice();
+        if (!QRect(0, 0, store->width(), store->height()).contains(area))
+            return {};
+        const QImage shown = store->devType() == QInternal::Pixmap
+            ? static_cast<QPixmap*>(store)->copy(area).toImage()
+            : static_cast<QImage*>(store)->copy(area);
+        return shown.convertToFormat(QImage::Format_RGB32);
+    }
 };
