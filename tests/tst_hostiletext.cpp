@@ -21,7 +21,8 @@ QStringList settingsWith(const QString& text)
 
 // A label shows `text` literally when it asks for the room of every character on one line per
 // line of the text: markup would be narrower (a tag vanishes, an entity shrinks to one character),
-// and an image or a break would make it taller.
+// and an image or a break would make it taller. The label's own measure of its text is asked
+// for, since a status panel caps the room it requests and shortens what does not fit.
 void verifyShownAsTyped(const QLabel* label, const QString& text, int lines)
 {
     const QFontMetrics metrics(label->font());
@@ -29,8 +30,8 @@ void verifyShownAsTyped(const QLabel* label, const QString& text, int lines)
     for (const QString& line : text.split(QLatin1Char('\n')))
         widest = std::max(widest, metrics.horizontalAdvance(line));
     QCOMPARE(label->text(), text);
-    QVERIFY2(label->sizeHint().width() >= widest, qPrintable(label->objectName()));
-    QVERIFY2(label->sizeHint().height() < (lines + 1) * metrics.lineSpacing() + 8,
+    QVERIFY2(label->QLabel::sizeHint().width() >= widest, qPrintable(label->objectName()));
+    QVERIFY2(label->QLabel::sizeHint().height() < (lines + 1) * metrics.lineSpacing() + 8,
         qPrintable(label->objectName()));
 }
 
