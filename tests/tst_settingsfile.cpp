@@ -35,7 +35,7 @@ Lines fileLines(const QString& kind1, const QString& name1, const QString& skill
               delays[3], "", back, "", save, "", placement[0], placement[1], placement[2], placement[3] };
     Lines lines;
     for (int i = 0; i < 23; ++i)
-        lines.append(ManageINIFile::KeyTexts[i] + values[i]);
+        lines.append(SettingsLines[i].keyText() + values[i]);
     return lines;
 }
 

@@ -4,6 +4,7 @@
 #include "options/OptionsStore.h"
 #include "settings/SettingsLocation.h"
 #include "shared/OneBased.h"
+#include "shared/OptionValues.h"
 
 #include <QDialog>
 #include <QImage>
@@ -27,7 +28,7 @@ struct CommonVariables;
 // The options dialog, and at the same time the one live store of every option: each option is the
 // state of one of its controls, read by the game at the moment it needs it. It is created hidden
 // with the game window and lives as long as it.
-class frmOptions : public QDialog, public OptionsStore {
+class frmOptions : public QDialog, public OptionsStore, public OptionValues {
     Q_OBJECT
 public:
     // The values the dialog puts back on Cancel, in the order they are taken.
@@ -79,6 +80,17 @@ public:
     int skill(int player) const override;
     QString delayCaption(int delay) const override;
     void setDelayCaption(int delay, const QString& caption) override;
+
+    // OptionValues, on the controls below
+    bool isPerson(int player) const override;
+    void setPerson(int player, bool person) override;
+    QString playerName(int player) const override;
+    void setPlayerName(int player, const QString& name) override;
+    void setSkill(int player, int skill) override;
+    QString backName() const override;
+    void setBackName(const QString& name) override;
+    bool remembersOnExit() const override;
+    void setRemembersOnExit(bool remember) override;
 
     const CardBacks& cardBacks() const { return backs; }
     const SavedOptions& savedOptions() const { return saved; }

@@ -111,7 +111,7 @@ std::optional<QList<QByteArray>> writtenLines(const QByteArray& bytes)
 bool isPlacementLine(int line, const QByteArray& bytes)
 {
     static const QRegularExpression plainDecimal(QStringLiteral("^(0|-?(0|[1-9][0-9]*)(\\.[0-9]*[1-9])?)$"));
-    const QByteArray key = ManageINIFile::KeyTexts[line - 1].toUtf8();
+    const QByteArray key = QByteArray(SettingsLines[line - 1].key);
     return bytes.startsWith(key) && bytes.mid(key.size()) != "-0"
         && plainDecimal.match(QString::fromLatin1(bytes.mid(key.size()))).hasMatch();
 }
@@ -170,7 +170,7 @@ void checkFullWrite(
         return;
     }
     for (int line = 1; line <= LineCount; ++line) {
-        const QByteArray key = ManageINIFile::KeyTexts[line - 1].toUtf8();
+        const QByteArray key = QByteArray(SettingsLines[line - 1].key);
         const QByteArray& text = lines->at(line - 1);
         const bool keyOnly = key == " " || line == 1;
         const bool placement = line >= FirstPlacementLine;
