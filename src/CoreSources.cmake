@@ -33,6 +33,7 @@ target_sources(twinflip_core PRIVATE
   options/OptionsLoad.cpp
   options/OptionValuesOnControls.cpp
   options/PlayerNames.cpp
+  options/StartingOptions.cpp
   options/SavedOptions.cpp
   options/UpDownSpinner.cpp
   settings/DamagedFileCopy.cpp

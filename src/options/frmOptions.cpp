@@ -68,12 +68,12 @@ QValidator* singleLineValidator(QObject* parent)
 
 } // namespace
 
-frmOptions::frmOptions(
-    CommonVariables& shared, WindowPlacement& gameWindow, SettingsLocation settings, QWidget* parent)
+frmOptions::frmOptions(CommonVariables& shared, WindowPlacement& gameWindow,
+    std::function<void()> readSettings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , shared(shared)
     , gameWindow(gameWindow)
-    , settings(std::move(settings))
+    , readSettings(std::move(readSettings))
 {
     setWindowTitle(QStringLiteral("Twinflip - Options"));
     setFixedSize(465, 283);

@@ -2,7 +2,6 @@
 
 #include "options/BackDesignTable.h"
 #include "options/OptionsStore.h"
-#include "settings/SettingsLocation.h"
 #include "shared/OneBased.h"
 #include "shared/OptionValues.h"
 
@@ -11,6 +10,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -47,8 +47,9 @@ public:
         float height = 0, width = 0, top = 0, left = 0;
     };
 
-    frmOptions(
-        CommonVariables& shared, WindowPlacement& gameWindow, SettingsLocation settings, QWidget* parent);
+    // `readSettings` takes the settings file's values into the options, through their accessors.
+    frmOptions(CommonVariables& shared, WindowPlacement& gameWindow, std::function<void()> readSettings,
+        QWidget* parent);
 
     // Sets every option to its default, reads the settings file, works out the display names and
     // takes the snapshot.
@@ -94,7 +95,6 @@ public:
 
     const CardBacks& cardBacks() const { return backs; }
     const SavedOptions& savedOptions() const { return saved; }
-    const SettingsLocation& settingsLocation() const { return settings; }
 
     // The controls that hold the options.
     OneBased<QRadioButton*, 2> PlayerPerson;
@@ -146,7 +146,7 @@ private:
 
     CommonVariables& shared;
     WindowPlacement& gameWindow;
-    SettingsLocation settings;
+    std::function<void()> readSettings;
     CardBacks backs;
     SavedOptions saved;
     QImage drawing;
