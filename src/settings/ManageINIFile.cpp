@@ -83,9 +83,9 @@ QList<SettingsText::Line> ManageINIFile::readFirstLines() const
         throw Failure { file.reason };
     QList<SettingsText::Line> lines = SettingsText::firstLines(file.bytes, LineCount);
     if (lines.size() < LineCount)
-        throw Failure { QStringLiteral("fewer than 23 lines"), Failure::DamagedFile };
+        throw Failure { QStringLiteral("fewer than %1 lines").arg(LineCount), Failure::DamagedFile };
     if (file.cut && !SettingsText::endsWithinData(file.bytes, LineCount))
-        throw Failure { QStringLiteral("the 23 lines do not end within its first bytes"),
+        throw Failure { QStringLiteral("the %1 lines do not end within its first bytes").arg(LineCount),
             Failure::DamagedFile };
     return lines;
 }
