@@ -22,11 +22,14 @@ target_sources(twinflip_core PRIVATE
   options/frmOptions.cpp
   options/OptionsDialogCommands.cpp
   options/OptionsLoad.cpp
+  options/OptionValuesOnControls.cpp
   options/PlayerNames.cpp
+  options/StartingOptions.cpp
   options/SavedOptions.cpp
   options/UpDownSpinner.cpp
   settings/DamagedFileCopy.cpp
   settings/ManageINIFile.cpp
+  settings/SettingsLines.cpp
   settings/SettingsFileKind.cpp
   settings/SettingsFolder.cpp
   settings/SettingsLocation.cpp

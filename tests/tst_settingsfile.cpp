@@ -1,21 +1,14 @@
 // The settings file: what "Read" takes from it at start-up, when it is rewritten, and what the two
 // writes leave in it.
 
-#include "support/FakePlacement.h"
+#include "support/LoadedSettings.h"
 
-#include "options/frmOptions.h"
 #include "settings/ManageINIFile.h"
 #include "settings/SettingsText.h"
-#include "shared/CommonVariables.h"
 
-#include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -35,7 +28,7 @@ Lines fileLines(const QString& kind1, const QString& name1, const QString& skill
               delays[3], "", back, "", save, "", placement[0], placement[1], placement[2], placement[3] };
     Lines lines;
     for (int i = 0; i < 23; ++i)
-        lines.append(ManageINIFile::KeyTexts[i] + values[i]);
+        lines.append(SettingsLines[i].keyText() + values[i]);
     return lines;
 }
 
@@ -79,21 +72,9 @@ void writeAll(const QString& path, const QByteArray& bytes)
 }
 
 // The options store loaded from the settings file at `path`, as at start-up.
-struct LoadedOptions {
-    CommonVariables shared;
-    FakePlacement placement;
-    frmOptions options;
-
-    explicit LoadedOptions(const QString& path)
-        : options(shared, placement, path, nullptr)
-    {
-        options.Form_Load();
-    }
-    Lines state() const
-    {
-        return ManageINIFile(const_cast<frmOptions&>(options), const_cast<FakePlacement&>(placement), "")
-            .currentLines();
-    }
+struct LoadedOptions : LoadedSettings {
+    using LoadedSettings::LoadedSettings;
+    Lines state() { return lines(); }
 };
 
 } // namespace
@@ -262,7 +243,7 @@ private slots:
         file.replace("= Ann", "= Jos\xe9 \x80");
         writeAll(path, file);
         LoadedOptions loaded(path);
-        QCOMPARE(loaded.options.PlayerName[1]->text(), QString::fromUtf8("José €"));
+        QCOMPARE(loaded.options.playerName(1), QString::fromUtf8("José €"));
         loaded.placement.height = 9000;
         ManageINIFile(loaded.options, loaded.placement, path).ProcessINIFile("Write Position Only");
         const QByteArray after = readAll(path);
@@ -293,7 +274,7 @@ private slots:
         const QString path = dir.filePath("Twinflip.ini");
         LoadedOptions loaded(path);
         QFile::remove(path);
-        loaded.options.PlayerName[1]->setText("Zed");
+        loaded.options.setPlayerName(1, "Zed");
         ManageINIFile(loaded.options, loaded.placement, path).ProcessINIFile("Write Position Only");
         QCOMPARE(readAll(path), joined(with(defaults(), 4, "Player 1 Person Name = Zed")));
     }
@@ -304,8 +285,8 @@ private slots:
         const QString path = dir.filePath("Twinflip.ini");
         writeAll(path, joined(custom()));
         LoadedOptions loaded(path);
-        loaded.options.PlayerPerson[1]->setChecked(true);
-        loaded.options.SaveOptionsOnExitCheck->setChecked(false);
+        loaded.options.setPerson(1, true);
+        loaded.options.setRemembersOnExit(false);
         loaded.placement.width = 15000;
         ManageINIFile(loaded.options, loaded.placement, path).ProcessINIFile("Write Everything");
         const Lines expected
@@ -342,9 +323,9 @@ private slots:
         CommonVariables shared;
         FakePlacement placement;
         placement.refusing = true;
-        frmOptions options(shared, placement, path, nullptr);
-        options.Form_Load();
-        QCOMPARE(options.SaveOptionsOnExitCheck->isChecked(), true);
+        FakeOptions options;
+        loadSettings(options, placement, shared, path);
+        QCOMPARE(options.remembersOnExit(), true);
         QCOMPARE(readAll(path), joined(with(custom(), 20, "Height = 6915").mid(0, 20) + defaults().mid(20)));
     }
 
@@ -356,7 +337,7 @@ private slots:
         const QString path = dir.filePath("Twinflip.ini");
         writeAll(path, joined(custom()));
         LoadedOptions loaded(path);
-        loaded.options.PlayerName[1]->setText(QString(5000, 'x'));
+        loaded.options.setPlayerName(1, QString(5000, 'x'));
         rlimit old {};
         getrlimit(RLIMIT_FSIZE, &old);
         const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);

@@ -71,11 +71,13 @@ QAction* addCommand(QMenu* menu, const QString& caption, QKeySequence key)
 PlayTable::PlayTable(const QString& programDirectory, RandomSource::SeedFunction seeds)
     : random(makeRandomSource(std::move(seeds)))
     , programDirectory(programDirectory)
+    , settingsLocation(SettingsLocation::forProgram(programDirectory))
     , endProgram(endProcessNow)
 {
     setWindowTitle(QStringLiteral("Twinflip"));
     QApplication::setWindowIcon(programIcon());
-    optionsDialog = new frmOptions(shared, *this, SettingsLocation::forProgram(programDirectory), this);
+    optionsDialog = new frmOptions(
+        shared, *this, [this] { processSettingsFile(QStringLiteral("Read")); }, this);
     game = std::make_unique<GameEngine>(shared, random, *optionsDialog, *this);
     tableWidget = new TableWidget(game->table(), this);
     game->table().reportChangesTo(tableWidget);
@@ -209,14 +211,19 @@ void PlayTable::shutDown(ReleaseCards release)
     if (game->state().NewGamePending)
         game->restoreSavedDelays();
     const bool everything = optionsDialog->SaveOptionsOnExitCheck->isChecked();
-    ManageINIFile(*optionsDialog, *this, optionsDialog->settingsLocation())
-        .ProcessINIFile(
-            everything ? QStringLiteral("Write Everything") : QStringLiteral("Write Position Only"));
+    processSettingsFile(
+        everything ? QStringLiteral("Write Everything") : QStringLiteral("Write Position Only"));
     if (release == ReleaseCards::Yes)
         cdtTerm();
     Timer1.stop();
     Timer2.stop();
     endProgram();
+}
+
+// The options dialog and this window's placement, to and from the settings file.
+void PlayTable::processSettingsFile(const QString& command)
+{
+    ManageINIFile(*optionsDialog, *this, settingsLocation).ProcessINIFile(command);
 }
 
 void PlayTable::closeEvent(QCloseEvent* event)

@@ -3,6 +3,7 @@
 #include "game/ExitSave.h"
 #include "game/GameWindowControls.h"
 #include "game/StatusPanel.h"
+#include "settings/SettingsLocation.h"
 #include "shared/CommonVariables.h"
 #include "shared/RandomSource.h"
 #include "shared/WindowPlacement.h"
@@ -87,6 +88,7 @@ protected:
 private:
     enum class ReleaseCards { No, Yes };
     void shutDown(ReleaseCards release);
+    void processSettingsFile(const QString& command);
     void createStatusBar();
     void keepRoomForThePrompt();
     void keepPanelsReadable();
@@ -113,6 +115,7 @@ private:
     frmOptions* optionsDialog = nullptr;
     std::unique_ptr<GameEngine> game;
     QString programDirectory;
+    SettingsLocation settingsLocation;
     HelpWindow* helpWindow = nullptr;
     frmAbout* aboutBox = nullptr;
     std::function<void()> endProgram;

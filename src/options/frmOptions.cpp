@@ -72,12 +72,12 @@ QValidator* singleLineValidator(QObject* parent)
 
 } // namespace
 
-frmOptions::frmOptions(
-    CommonVariables& shared, WindowPlacement& gameWindow, SettingsLocation settings, QWidget* parent)
+frmOptions::frmOptions(CommonVariables& shared, WindowPlacement& gameWindow,
+    std::function<void()> readSettings, QWidget* parent)
     : QDialog(parent, FixedDialogFlags)
     , shared(shared)
     , gameWindow(gameWindow)
-    , settings(std::move(settings))
+    , readSettings(std::move(readSettings))
 {
     setWindowTitle(QStringLiteral("Twinflip - Options"));
     setFixedSize(465, 283);

@@ -2,14 +2,15 @@
 
 #include "options/CardBacks.h"
 #include "options/OptionsStore.h"
-#include "settings/SettingsLocation.h"
 #include "shared/OneBased.h"
+#include "shared/OptionValues.h"
 
 #include <QDialog>
 #include <QImage>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -28,14 +29,16 @@ struct CommonVariables;
 // state of one of its controls, read by the game at the moment it needs it. It is created hidden
 // with the game window and lives as long as it.
 //
-// Its definitions are spread over five files:
+// Its definitions are spread over six files:
 //   frmOptions.cpp            the controls, their names and focus order, the player kind clicks,
 //                             and the answers to OptionsStore
-//   OptionsLoad.cpp           Form_Load, the players' display names and the back lookup
+//   OptionValuesOnControls.cpp the answers to OptionValues, read and set on the controls
+//   OptionsLoad.cpp           Form_Load (defaults and the file through StartingOptions), the
+//                             players' display names and the back lookup
 //   OptionsDialogCommands.cpp activation, the tab strip, OK, Cancel, Esc and the drawing surface
 //   SavedOptions.cpp          the snapshot that Cancel puts back
 //   BackChooser.cpp           the Deck page's thumbnails: their cells, drawing and choice by a press
-class frmOptions : public QDialog, public OptionsStore {
+class frmOptions : public QDialog, public OptionsStore, public OptionValues {
     Q_OBJECT
 public:
     // The values the dialog puts back on Cancel, in the order they are taken.
@@ -54,8 +57,9 @@ public:
         float height = 0, width = 0, top = 0, left = 0;
     };
 
-    frmOptions(
-        CommonVariables& shared, WindowPlacement& gameWindow, SettingsLocation settings, QWidget* parent);
+    // `readSettings` takes the settings file's values into the options, through their accessors.
+    frmOptions(CommonVariables& shared, WindowPlacement& gameWindow, std::function<void()> readSettings,
+        QWidget* parent);
 
     // Sets every option to its default, reads the settings file, works out the display names and
     // takes the snapshot.
@@ -88,10 +92,20 @@ public:
     QString delayCaption(int delay) const override;
     void setDelayCaption(int delay, const QString& caption) override;
 
+    // OptionValues, on the controls below
+    bool isPerson(int player) const override;
+    void setPerson(int player, bool person) override;
+    QString playerName(int player) const override;
+    void setPlayerName(int player, const QString& name) override;
+    void setSkill(int player, int skill) override;
+    QString backName() const override;
+    void setBackName(const QString& name) override;
+    bool remembersOnExit() const override;
+    void setRemembersOnExit(bool remember) override;
+
     const CardBacks& cardBacks() const { return backs; }
     const CommonVariables& sharedVariables() const { return shared; }
     const SavedOptions& savedOptions() const { return saved; }
-    const SettingsLocation& settingsLocation() const { return settings; }
 
     // The controls that hold the options.
     OneBased<QRadioButton*, 2> PlayerPerson;
@@ -143,7 +157,7 @@ private:
 
     CommonVariables& shared;
     WindowPlacement& gameWindow;
-    SettingsLocation settings;
+    std::function<void()> readSettings;
     CardBacks backs;
     SavedOptions saved;
     QImage drawing;

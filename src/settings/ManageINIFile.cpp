@@ -1,6 +1,5 @@
 #include "settings/ManageINIFile.h"
 
-#include "options/frmOptions.h"
 #include "settings/DamagedFileCopy.h"
 #include "settings/SettingsFileKind.h"
 #include "settings/SettingsFolder.h"
@@ -8,63 +7,18 @@
 #include "settings/StaleSaveFiles.h"
 #include "settings/UnsavedSettingsReport.h"
 #include "shared/Blanks.h"
-#include "shared/NumberText.h"
-#include "shared/Rounding.h"
-#include "shared/WindowPlacement.h"
 
-#include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
+#include <QFile>
 #include <QSaveFile>
-#include <QSlider>
 
-const QStringList ManageINIFile::KeyTexts = {
-    "[Twinflip]",
-    " ",
-    "Player 1 = ",
-    "Player 1 Person Name = ",
-    "Player 1 Computer Skill = ",
-    " ",
-    "Player 2 = ",
-    "Player 2 Person Name = ",
-    "Player 2 Computer Skill = ",
-    " ",
-    "Match Flip Time = ",
-    "No Match Flip Time = ",
-    "Time Between Computer Selections = ",
-    "Time Between Computer Matches = ",
-    " ",
-    "Card Back = ",
-    " ",
-    "Save Options on Exit = ",
-    " ",
-    "Height = ",
-    "Width  = ",
-    "Top    = ",
-    "Left   = ",
-};
-
-namespace {
-
-// Lines that carry a value; the others are their key text alone and are never examined.
-bool carriesValue(int line)
-{
-    return !(line <= 2 || line == 6 || line == 10 || line == 15 || line == 17 || line == 19);
-}
-
-constexpr int FirstPlacementLine = 20;
-
-} // namespace
-
-ManageINIFile::ManageINIFile(frmOptions& options, WindowPlacement& window, SettingsLocation location)
+ManageINIFile::ManageINIFile(OptionValues& options, WindowPlacement& window, SettingsLocation location)
     : options(options)
     , window(window)
     , location(std::move(location))
 {
 }
 
-ManageINIFile::ManageINIFile(frmOptions& options, WindowPlacement& window, QString path)
+ManageINIFile::ManageINIFile(OptionValues& options, WindowPlacement& window, QString path)
     : ManageINIFile(options, window, SettingsLocation(std::move(path)))
 {
 }
@@ -129,9 +83,9 @@ QList<SettingsText::Line> ManageINIFile::readFirstLines() const
         throw Failure { file.reason };
     QList<SettingsText::Line> lines = SettingsText::firstLines(file.bytes, LineCount);
     if (lines.size() < LineCount)
-        throw Failure { QStringLiteral("fewer than 23 lines"), Failure::DamagedFile };
+        throw Failure { QStringLiteral("fewer than %1 lines").arg(LineCount), Failure::DamagedFile };
     if (file.cut && !SettingsText::endsWithinData(file.bytes, LineCount))
-        throw Failure { QStringLiteral("the 23 lines do not end within its first bytes"),
+        throw Failure { QStringLiteral("the %1 lines do not end within its first bytes").arg(LineCount),
             Failure::DamagedFile };
     return lines;
 }
@@ -153,120 +107,33 @@ void ManageINIFile::read()
     StaleSaveFiles::remove(location.writePath());
     QStringList texts;
     readRawLines(&texts);
-    for (int line = 1; line <= LineCount; ++line) {
-        if (!carriesValue(line))
-            continue;
-        const auto value = ValueAfterKey(KeyTexts[line - 1], texts[line - 1]);
-        if (!value)
-            throw Failure { QStringLiteral("line %1 is shorter than its key").arg(line),
-                Failure::DamagedFile };
-        applyLine(line, *value);
+    for (const SettingsLine& line : SettingsLines) {
+        if (line.read)
+            readLine(line, texts[line.number - 1]);
     }
 }
 
-void ManageINIFile::applyPlayerKind(int player, const QString& value)
+void ManageINIFile::readLine(const SettingsLine& line, const QString& text)
 {
-    if (value == QLatin1String("Person")) {
-        options.PlayerPerson[player]->setChecked(true);
-        options.PlayerComputer[player]->setChecked(false);
-    } else {
-        options.PlayerPerson[player]->setChecked(false);
-        options.PlayerComputer[player]->setChecked(true);
+    const auto value = ValueAfterKey(line.keyText(), text);
+    if (!value)
+        throw Failure { QStringLiteral("line %1 is shorter than its key").arg(line.number),
+            Failure::DamagedFile };
+    switch (line.read(options, window, *value)) {
+    case SettingsLine::Reading::NotANumber:
+        throw Failure { QStringLiteral("line %1 is not a number").arg(line.number), Failure::DamagedFile };
+    case SettingsLine::Reading::Refused:
+        throw Failure { QStringLiteral("the window refused line %1").arg(line.number), Failure::DamagedFile };
+    case SettingsLine::Reading::Taken:
+        return;
     }
-}
-
-void ManageINIFile::applyLine(int line, const QString& value)
-{
-    const int player = line <= 5 ? 1 : 2;
-    switch (line) {
-    case 3:
-    case 7:
-        return applyPlayerKind(player, value);
-    case 4:
-    case 8:
-        return options.PlayerName[player]->setText(value);
-    case 5:
-    case 9: {
-        const auto skill = NumberText::parse(value);
-        if (!skill)
-            throw Failure { QStringLiteral("line %1 is not a number").arg(line), Failure::DamagedFile };
-        return options.Slider[player]->setValue(Rounding::toInt32(*skill));
-    }
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-        return options.setDelayCaption(line - 10, value);
-    case 16:
-        return options.lblBackOfCardName->setText(value);
-    case 18:
-        return options.SaveOptionsOnExitCheck->setChecked(value == QLatin1String("Yes"));
-    default:
-        return applyPlacement(line, value);
-    }
-}
-
-void ManageINIFile::applyPlacement(int line, const QString& value)
-{
-    const auto number = NumberText::parse(value);
-    const float twips = number ? float(*number) : 0;
-    if (!number || !std::isfinite(twips))
-        throw Failure { QStringLiteral("line %1 is not a number").arg(line), Failure::DamagedFile };
-    bool taken = false;
-    switch (line) {
-    case 20:
-        taken = window.setHeight(twips);
-        break;
-    case 21:
-        taken = window.setWidth(twips);
-        break;
-    case 22:
-        taken = window.setTop(twips);
-        break;
-    default:
-        taken = window.setLeft(twips);
-    }
-    if (!taken)
-        throw Failure { QStringLiteral("the window refused line %1").arg(line), Failure::DamagedFile };
-}
-
-QStringList ManageINIFile::valueTexts() const
-{
-    auto kind
-        = [this](int player) { return options.PlayerPerson[player]->isChecked() ? "Person" : "Computer"; };
-    return {
-        "",
-        "",
-        kind(1),
-        options.PlayerName[1]->text(),
-        QString::number(options.Slider[1]->value()),
-        "",
-        kind(2),
-        options.PlayerName[2]->text(),
-        QString::number(options.Slider[2]->value()),
-        "",
-        options.delayCaption(1),
-        options.delayCaption(2),
-        options.delayCaption(3),
-        options.delayCaption(4),
-        "",
-        options.lblBackOfCardName->text(),
-        "",
-        options.SaveOptionsOnExitCheck->isChecked() ? "Yes" : "No",
-        "",
-        SettingsText::plainDecimal(window.Height()),
-        SettingsText::plainDecimal(window.Width()),
-        SettingsText::plainDecimal(window.Top()),
-        SettingsText::plainDecimal(window.Left()),
-    };
 }
 
 QStringList ManageINIFile::currentLines() const
 {
-    const QStringList values = valueTexts();
     QStringList lines;
-    for (int i = 0; i < LineCount; ++i)
-        lines.append(KeyTexts[i] + values[i]);
+    for (const SettingsLine& line : SettingsLines)
+        lines.append(line.text(options, window));
     return lines;
 }
 
@@ -281,9 +148,10 @@ void ManageINIFile::writeEverything()
 void ManageINIFile::writePositionOnly()
 {
     QList<QByteArray> lines = readRawLines(nullptr);
-    const QStringList current = currentLines();
-    for (int line = FirstPlacementLine; line <= LineCount; ++line)
-        lines[line - 1] = current[line - 1].toUtf8();
+    for (const SettingsLine& line : SettingsLines) {
+        if (line.placement)
+            lines[line.number - 1] = line.text(options, window).toUtf8();
+    }
     writeLines(lines);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/SettingsLines.h"
 #include "settings/SettingsLocation.h"
 #include "settings/SettingsText.h"
 
@@ -7,12 +8,12 @@
 #include <QStringList>
 #include <optional>
 
+class OptionValues;
 class WindowPlacement;
-class frmOptions;
 
 // The settings file: 23 lines beside the program carrying the options and the game window's
 // placement from one run to the next. Every line is known by its position; its key text only
-// tells how many characters to cut before the value.
+// tells how many characters to cut before the value. The lines are those of SettingsLines.
 //
 // Any failure (no file, too few lines, a line shorter than its key, a number that is not one, a
 // failed write) ends the command, and one full "Write Everything" from the current state follows
@@ -23,11 +24,10 @@ class frmOptions;
 // is created when missing.
 class ManageINIFile {
 public:
-    static constexpr int LineCount = 23;
-    static const QStringList KeyTexts; // lines 1 to 23 at positions 0 to 22
+    static constexpr int LineCount = SettingsLineCount;
 
-    ManageINIFile(frmOptions& options, WindowPlacement& window, SettingsLocation location);
-    ManageINIFile(frmOptions& options, WindowPlacement& window, QString path);
+    ManageINIFile(OptionValues& options, WindowPlacement& window, SettingsLocation location);
+    ManageINIFile(OptionValues& options, WindowPlacement& window, QString path);
 
     // "Read", "Write Everything" or "Write Position Only"; any other word does nothing.
     void ProcessINIFile(const QString& command);
@@ -53,15 +53,12 @@ private:
     void writePositionOnly();
     void recover();
     bool wouldOverwriteDamagedFile() const;
-    void applyLine(int line, const QString& value);
-    void applyPlayerKind(int player, const QString& value);
-    void applyPlacement(int line, const QString& value);
-    QStringList valueTexts() const;
+    void readLine(const SettingsLine& line, const QString& text);
     QList<SettingsText::Line> readFirstLines() const;
     QList<QByteArray> readRawLines(QStringList* texts) const;
     void writeLines(const QList<QByteArray>& lines) const;
 
-    frmOptions& options;
+    OptionValues& options;
     WindowPlacement& window;
     SettingsLocation location;
 };

@@ -1,13 +1,11 @@
 #include "SettingsFileCheck.h"
 
-#include "support/FakePlacement.h"
+#include "support/LoadedSettings.h"
 
-#include "options/frmOptions.h"
 #include "settings/DamagedFileCopy.h"
 #include "settings/ManageINIFile.h"
 #include "settings/SettingsFileKind.h"
 #include "settings/SettingsText.h"
-#include "shared/CommonVariables.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,31 +32,15 @@ bool writeAll(const QString& path, const QByteArray& bytes)
 }
 
 // The options store as start-up leaves it after loading the settings file at `path`.
-struct Loaded {
-    CommonVariables shared;
-    FakePlacement placement;
-    frmOptions options;
-    QString path;
-
-    explicit Loaded(const QString& path)
-        : options(shared, placement, path, nullptr)
-        , path(path)
-    {
-        options.Form_Load();
-    }
+struct Loaded : LoadedSettings {
+    using LoadedSettings::LoadedSettings;
 
     // Everything the load decides: the 23 lines a full write would hold, and what the game takes
     // from them (display names and back design).
-    QStringList state() const
+    QStringList state()
     {
-        QStringList lines = ManageINIFile(
-            const_cast<frmOptions&>(options), const_cast<FakePlacement&>(placement), QString())
-                                .currentLines();
-        lines << shared.PlayerNames[1] << shared.PlayerNames[2] << QString::number(shared.CardBack);
-        return lines;
+        return lines() << shared.PlayerNames[1] << shared.PlayerNames[2] << QString::number(shared.CardBack);
     }
-
-    void process(const QString& command) { ManageINIFile(options, placement, path).ProcessINIFile(command); }
 };
 
 // The first `count` lines of any bytes, each without its end. CR LF, a lone CR and a lone LF each end
@@ -111,7 +93,7 @@ std::optional<QList<QByteArray>> writtenLines(const QByteArray& bytes)
 bool isPlacementLine(int line, const QByteArray& bytes)
 {
     static const QRegularExpression plainDecimal(QStringLiteral("^(0|-?(0|[1-9][0-9]*)(\\.[0-9]*[1-9])?)$"));
-    const QByteArray key = ManageINIFile::KeyTexts[line - 1].toUtf8();
+    const QByteArray key = QByteArray(SettingsLines[line - 1].key);
     return bytes.startsWith(key) && bytes.mid(key.size()) != "-0"
         && plainDecimal.match(QString::fromLatin1(bytes.mid(key.size()))).hasMatch();
 }
@@ -170,7 +152,7 @@ void checkFullWrite(
         return;
     }
     for (int line = 1; line <= LineCount; ++line) {
-        const QByteArray key = ManageINIFile::KeyTexts[line - 1].toUtf8();
+        const QByteArray key = QByteArray(SettingsLines[line - 1].key);
         const QByteArray& text = lines->at(line - 1);
         const bool keyOnly = key == " " || line == 1;
         const bool placement = line >= FirstPlacementLine;

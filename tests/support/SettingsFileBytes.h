@@ -13,7 +13,7 @@ inline QByteArray settingsFileBytes(const QStringList& values)
 {
     QByteArray bytes;
     for (int i = 0; i < ManageINIFile::LineCount; ++i)
-        bytes += (ManageINIFile::KeyTexts[i] + values.value(i)).toUtf8() + "\r\n";
+        bytes += (SettingsLines[i].keyText() + values.value(i)).toUtf8() + "\r\n";
     return bytes;
 }
 
