@@ -2,6 +2,7 @@
 // the rules that tie a player's controls to its kind, and the delay spinners.
 
 #include "support/ExpectedTable.h"
+#include "support/SettingsFileBytes.h"
 #include "support/TestTable.h"
 
 #include "cards/CardLibraryAccess.h"
@@ -86,6 +87,42 @@ void changeEverything(frmOptions& options)
 class TestOptionsDialog : public QObject {
     Q_OBJECT
 private slots:
+    // Through the real load: the back is looked up by its exact name, and a player's kind read
+    // from the file decides which of the player's controls can be used.
+    void loadTakesTheBackAndTheKind_data()
+    {
+        QTest::addColumn<QString>("back");
+        QTest::addColumn<QString>("kind1");
+        QTest::addColumn<int>("cardBack");
+        QTest::addColumn<bool>("computer1");
+        QTest::newRow("Castle") << "Castle"
+                                << "Person" << 63 << false;
+        QTest::newRow("castle is no design") << "castle"
+                                             << "Person" << 64 << false;
+        QTest::newRow("Computer") << "Island"
+                                  << "Computer" << 64 << true;
+    }
+    void loadTakesTheBackAndTheKind()
+    {
+        QFETCH(QString, back);
+        QFETCH(QString, kind1);
+        QFETCH(int, cardBack);
+        QFETCH(bool, computer1);
+        TestTable test;
+        QVERIFY(writeSettingsFile(test.settingsPath(),
+            { "", "", kind1, "Ann", "5", "", "Person", "Bob", "5", "", "2", "3", "3", "15", "", back, "", "No",
+                "", "6915", "9435", "1005", "105" }));
+        test.start();
+        frmOptions& options = test.options();
+        QCOMPARE(test.window.sharedVariables().CardBack, cardBack);
+        QCOMPARE(options.lblBackOfCardName->text(), back);
+        QCOMPARE(options.PlayerComputer[1]->isChecked(), computer1);
+        QCOMPARE(options.Slider[1]->isEnabled(), computer1);
+        QCOMPARE(options.lblS1[1]->isEnabled(), computer1);
+        QCOMPARE(options.lblS2[1]->isEnabled(), computer1);
+        QCOMPARE(options.PlayerName[1]->isEnabled(), !computer1);
+    }
+
     void pressChoosesTheCellsDesign_data()
     {
         QTest::addColumn<QString>("tab");

@@ -82,41 +82,6 @@ struct LoadedOptions : LoadedSettings {
 class TestSettingsFile : public QObject {
     Q_OBJECT
 private slots:
-    // Through the real load: the back is looked up by its exact name, and a player's kind read
-    // from the file decides which of the player's controls can be used.
-    void loadTakesTheBackAndTheKind_data()
-    {
-        QTest::addColumn<QString>("back");
-        QTest::addColumn<QString>("kind1");
-        QTest::addColumn<int>("cardBack");
-        QTest::addColumn<bool>("computer1");
-        QTest::newRow("Castle") << "Castle"
-                                << "Person" << 63 << false;
-        QTest::newRow("castle is no design") << "castle"
-                                             << "Person" << 64 << false;
-        QTest::newRow("Computer") << "Island"
-                                  << "Computer" << 64 << true;
-    }
-    void loadTakesTheBackAndTheKind()
-    {
-        QFETCH(QString, back);
-        QFETCH(QString, kind1);
-        QFETCH(int, cardBack);
-        QFETCH(bool, computer1);
-        QTemporaryDir dir;
-        const QString path = dir.filePath("Twinflip.ini");
-        writeAll(path,
-            joined(fileLines(kind1, "Ann", "5", "Person", "Bob", "5", { "2", "3", "3", "15" }, back, "No")));
-        LoadedOptions loaded(path);
-        QCOMPARE(loaded.shared.CardBack, cardBack);
-        QCOMPARE(loaded.options.lblBackOfCardName->text(), back);
-        QCOMPARE(loaded.options.PlayerComputer[1]->isChecked(), computer1);
-        QCOMPARE(loaded.options.Slider[1]->isEnabled(), computer1);
-        QCOMPARE(loaded.options.lblS1[1]->isEnabled(), computer1);
-        QCOMPARE(loaded.options.lblS2[1]->isEnabled(), computer1);
-        QCOMPARE(loaded.options.PlayerName[1]->isEnabled(), !computer1);
-    }
-
     void readAtStartUp_data()
     {
         QTest::addColumn<QByteArray>("file"); // empty: no file at all
