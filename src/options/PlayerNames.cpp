@@ -12,7 +12,7 @@ QString tidiedBoxText(const QString& text, int player)
     const QString trimmed = trimBlanks(text);
     if (!trimmed.isEmpty())
         return trimmed;
-    return player == 1 ? QStringLiteral("Player One") : QStringLiteral("Player Two");
+    return defaultPlayerName(player);
 }
 
 // Two computers are Chip and Meg; a computer facing a person called Chip becomes Meg.
@@ -30,6 +30,11 @@ void nameTheComputers(const OneBased<PlayerNameInput, 2>& players, OneBased<QStr
 }
 
 } // namespace
+
+QString defaultPlayerName(int player)
+{
+    return player == 1 ? QStringLiteral("Player One") : QStringLiteral("Player Two");
+}
 
 ResolvedNames resolveDisplayNames(const OneBased<PlayerNameInput, 2>& players)
 {

@@ -17,4 +17,7 @@ struct ResolvedNames {
     OneBased<QString, 2> displayNames;
 };
 
+// "Player One" or "Player Two": a player's name until one is given.
+QString defaultPlayerName(int player);
+
 ResolvedNames resolveDisplayNames(const OneBased<PlayerNameInput, 2>& players);

@@ -13,8 +13,7 @@ void setDefaults(OptionValues& options, CommonVariables& shared, const CardBacks
 {
     for (int player = 1; player <= 2; ++player) {
         options.setPerson(player, true);
-        options.setPlayerName(
-            player, player == 1 ? QStringLiteral("Player One") : QStringLiteral("Player Two"));
+        options.setPlayerName(player, defaultPlayerName(player));
         options.setSkill(player, ComputerPlayer::DefaultSkill);
     }
     shared.CardBack = backs[CardBacks::DefaultRow].BackCode;

@@ -2,6 +2,7 @@
 
 #include "game/ComputerPlayer.h"
 #include "options/BackGridKeys.h"
+#include "options/PlayerNames.h"
 #include "options/UpDownSpinner.h"
 #include "shared/DesignLayout.h"
 
@@ -168,8 +169,7 @@ void frmOptions::createPlayerFrame(int player, QGroupBox* frame)
     PlayerPerson[player]->setChecked(true);
     PlayerComputer[player]
         = roomForText(placed(new QRadioButton(QStringLiteral("Computer"), frame), 180, 750, 1035, 285));
-    const QString name = player == 1 ? QStringLiteral("Player One") : QStringLiteral("Player Two");
-    PlayerName[player] = placed(new QLineEdit(name, frame), 1110, 420, 1545, 300);
+    PlayerName[player] = placed(new QLineEdit(defaultPlayerName(player), frame), 1110, 420, 1545, 300);
     PlayerName[player]->setValidator(singleLineValidator(PlayerName[player]));
     // The box takes any name the settings file holds, whole, rather than cutting it at 32767.
     PlayerName[player]->setMaxLength(std::numeric_limits<int>::max());
