@@ -5,6 +5,7 @@
 // the files.
 
 #include "settings/SettingsLocation.h"
+#include "support/SettingsFileBytes.h"
 #include "support/SignalCatching.h"
 
 #include <QDir>
@@ -27,13 +28,8 @@ const QFileDevice::Permissions OwnerOnly
 
 QByteArray settingsNamingAnn()
 {
-    const QStringList lines = { "[Twinflip]", " ", "Player 1 = Person", "Player 1 Person Name = Ann",
-        "Player 1 Computer Skill = 7", " ", "Player 2 = Person", "Player 2 Person Name = Bob",
-        "Player 2 Computer Skill = 3", " ", "Match Flip Time = 1", "No Match Flip Time = 2",
-        "Time Between Computer Selections = 4", "Time Between Computer Matches = 9", " ", "Card Back = Rose",
-        " ", "Save Options on Exit = Yes", " ", "Height = 6000", "Width  = 9000", "Top    = 300",
-        "Left   = 450" };
-    return (lines.join("\r\n") + "\r\n").toUtf8();
+    return settingsFileBytes({ "", "", "Person", "Ann", "7", "", "Person", "Bob", "3", "", "1", "2", "4", "9", "",
+        "Rose", "", "Yes", "", "6000", "9000", "300", "450" });
 }
 
 QByteArray contentsOf(const QString& path)
