@@ -1,6 +1,7 @@
 // The game window as it opens with no settings file: its size, a dealt table of face-down backs in
 // the default design, and the status bar.
 
+#include "about/frmAbout.h"
 #include "cards/CardLibraryAccess.h"
 #include "game/GameEngine.h"
 #include "game/PlayTable.h"
@@ -131,6 +132,22 @@ private slots:
     }
 
     // The menus as the player sees them: each caption with its access letter and its key.
+    // The title bar, the task bar and the About box show the program's own icon in every size.
+    void everyWindowCarriesTheProgramIcon()
+    {
+        TestTable test;
+        test.start();
+        const QList<QSize> sizes { { 16, 16 }, { 24, 24 }, { 32, 32 }, { 48, 48 }, { 64, 64 }, { 128, 128 },
+            { 256, 256 } };
+        QTRY_COMPARE(test.window.windowIcon().availableSizes(), sizes);
+        test.window.MenuHelpAbout_Click();
+        QVERIFY(QTest::qWaitForWindowExposed(test.window.about()));
+        QCOMPARE(test.window.about()->windowIcon().availableSizes(), sizes);
+        const QPixmap shown = test.window.about()->picIcon->pixmap();
+        QCOMPARE(shown.size(), QSize(32, 32));
+        QCOMPARE(shown.toImage(), test.window.windowIcon().pixmap(32, 32).toImage());
+    }
+
     void menuCaptionsAndKeys_data()
     {
         QTest::addColumn<int>("menu");
