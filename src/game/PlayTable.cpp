@@ -75,7 +75,6 @@ PlayTable::PlayTable(const QString& programDirectory, RandomSource::SeedFunction
     , endProgram(endProcessNow)
 {
     setWindowTitle(QStringLiteral("Twinflip"));
-    QApplication::setWindowIcon(programIcon());
     optionsDialog = new frmOptions(
         shared, *this, [this] { processSettingsFile(QStringLiteral("Read")); }, this);
     game = std::make_unique<GameEngine>(shared, random, *optionsDialog, *this);
@@ -186,6 +185,8 @@ void PlayTable::MenuGameOptions_Click()
 
 void PlayTable::MenuHelpAbout_Click()
 {
+    if (!aboutBox)
+        aboutBox = new frmAbout(this);
     aboutBox->showAbout();
 }
 
@@ -262,7 +263,6 @@ void PlayTable::Form_Load()
         centrePanelText(panel);
     optionsDialog->Form_Load();
     keepPlacementOnScreen();
-    aboutBox = new frmAbout(this);
     game->NewGame();
     show();
 }
@@ -426,11 +426,21 @@ bool PlayTable::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
     const auto type = event->type();
+    if (type == QEvent::Paint && !iconRequested)
+        giveTheIconAfterThisPaint();
     if (type == QEvent::Show)
         keepPanelsReadable();
     if (pendingOuterSize && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize))
         applyPendingOuterSize();
     return handled;
+}
+
+// Decoding the icon's seven sizes and sending them to the display takes several milliseconds; it
+// waits until the table is on screen rather than holding back its first sight.
+void PlayTable::giveTheIconAfterThisPaint()
+{
+    iconRequested = true;
+    QTimer::singleShot(0, this, [] { programIcon(); });
 }
 
 void PlayTable::applyPendingOuterSize()

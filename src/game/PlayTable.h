@@ -51,6 +51,7 @@ public:
 
     GameEngine& engine() { return *game; }
     frmOptions& options() { return *optionsDialog; }
+    // Built the first time the About command is given; null before.
     frmAbout* about() const { return aboutBox; }
     CommonVariables& sharedVariables() { return shared; }
     TableWidget* table() const { return tableWidget; }
@@ -102,6 +103,7 @@ private:
     void Form_Unload();
     void Form_Terminate();
     void applyPendingOuterSize();
+    void giveTheIconAfterThisPaint();
     void keepPlacementOnScreen();
 
     CommonVariables shared;
@@ -120,6 +122,7 @@ private:
     frmAbout* aboutBox = nullptr;
     std::function<void()> endProgram;
     bool allDone = false;
+    bool iconRequested = false;
     // An outer size set before the window manager framed the window, applied once the frame is known.
     std::optional<QSize> pendingOuterSize;
     // A lost display ends the process through exit(); it still leads through AllDone.
