@@ -8,7 +8,9 @@
 // START_NS is the wall clock (CLOCK_REALTIME, ns) just before the process was started. WIDTH x
 // HEIGHT is the window's outer size the game remembers (the bare window's client size); without
 // it both open at the game's design size. The probe prints "<ms> <resident MB>" and ends:
-//   first    at the end of the first paint (the default);
+//   first    the time to the end of the first paint (the default), and the memory held once the
+//            program has been idle for a second after it, so that work a program leaves until
+//            its window is on screen counts for memory;
 //   faces    after every card has been shown face up once;
 //   resizes  after 500 random resizes that end at the start size, each one painted.
 
@@ -51,14 +53,27 @@ qint64 nowNs()
     return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
-[[noreturn]] void report()
+[[noreturn]] void report(double milliseconds)
 {
-    std::printf("%.1f %.1f\n", (nowNs() - startNs) / 1e6, residentMegabytes());
+    std::printf("%.1f %.1f\n", milliseconds, residentMegabytes());
     std::fflush(stdout);
     std::_Exit(0);
 }
 
-// Runs `then` once the first paint of the watched widget has been handled.
+[[noreturn]] void reportNow()
+{
+    report((nowNs() - startNs) / 1e6);
+}
+
+void reportWhenSettled()
+{
+    const double firstPaint = (nowNs() - startNs) / 1e6;
+    QTimer::singleShot(1000, [firstPaint] { report(firstPaint); });
+}
+
+// Runs `then` as soon as the paint that includes the watched widget's first paint has been
+// handled and flushed to the display. It goes ahead of anything the program queued during that
+// paint, which comes after the first paint, not in it.
 class FirstPaint : public QObject {
 public:
     explicit FirstPaint(std::function<void()> then)
@@ -69,10 +84,13 @@ public:
     {
         if (event->type() == QEvent::Paint && !seen) {
             seen = true;
-            QTimer::singleShot(0, then);
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
         }
         return false;
     }
+
+protected:
+    void customEvent(QEvent*) override { then(); }
 
 private:
     std::function<void()> then;
@@ -124,7 +142,7 @@ void resizeAtRandom(QWidget& window, QSize last, int left = 500)
     static std::mt19937 draws(7);
     if (left == 0) {
         window.resize(last);
-        QTimer::singleShot(200, report);
+        QTimer::singleShot(200, reportNow);
         return;
     }
     window.resize(200 + int(draws() % 1600), 150 + int(draws() % 850));
@@ -138,7 +156,7 @@ void showEveryFace(PlayTable& window)
 {
     for (int slot = 1; slot <= CardTable::SlotCount; ++slot)
         window.engine().table().ShowCard(std::int16_t(slot));
-    QTimer::singleShot(200, report);
+    QTimer::singleShot(200, reportNow);
 }
 
 } // namespace
@@ -161,7 +179,7 @@ int main(int argc, char** argv)
     const bool sized = numbers.size() == 2;
     const QSize size = sized ? QSize(numbers[0], numbers[1]) : QSize();
     QTemporaryDir scratch;
-    std::function<void()> then = report;
+    std::function<void()> then = reportWhenSettled;
     if (game) {
         if (sized)
             writeRememberedSize(scratch.path(), size);
