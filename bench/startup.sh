@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Start-up to the first painted window and resident memory, for the game and for a bare Qt window
-# that paints the same 52 cards with the card library (the floor), each started RUNS times in turn
-# at every size given; prints medians.
+# Start-up to the first painted window and resident memory, for the game and for two floors: a
+# bare Qt window that paints the same 52 cards with the card library ("cards"), and the same cards
+# in a Qt main window with the game's menu bar and status bar texts ("framed"). Each is started
+# RUNS times in turn at every size given; prints medians.
 #
 #   bench/startup.sh [RUNS] [first|faces|resizes] [WIDTHxHEIGHT ...]
 #
@@ -25,7 +26,7 @@ for ((i = 0; i < runs; i++)); do
     geometry=()
     [ "$size" != design ] && geometry=("${size%x*}" "${size#*x}")
     for probe in "${probes[@]}"; do
-      for kind in cards twinflip; do
+      for kind in cards framed twinflip; do
         key="$probe|$size|$kind"
         read -r t m < <("$probe" "$kind" "$(date +%s%N)" "${geometry[@]}" "$mode" 2>/dev/null)
         ms[$key]+="$t"$'\n'
@@ -36,7 +37,7 @@ for ((i = 0; i < runs; i++)); do
 done
 for size in "${sizes[@]}"; do
   for probe in "${probes[@]}"; do
-    for kind in cards twinflip; do
+    for kind in cards framed twinflip; do
       key="$probe|$size|$kind"
       printf '%-10s %-9s %-28s %8.1f ms %7.1f MB  (%s, median of %d)\n' "$size" "$kind" "$probe" \
         "$(printf '%s' "${ms[$key]}" | median)" "$(printf '%s' "${mb[$key]}" | median)" "$mode" "$runs"

@@ -1,9 +1,11 @@
 // Measures how long a program takes from its start to the first painted window, and how much
 // memory it holds then or after more work: either the game (its real start-up on a scratch folder)
-// or, as the floor to compare with, a bare Qt window that paints the same 52 cards with the card
-// library.
+// or one of two floors to compare with:
+//   cards   a bare Qt window that paints the same 52 cards with the card library and no text;
+//   framed  the same cards in a Qt main window that also shows the game's menu bar and a status
+//           bar with three panels of text, so it pays for the fonts as the game must.
 //
-//   startup_probe twinflip|cards START_NS [WIDTH HEIGHT] [first|faces|resizes]
+//   startup_probe twinflip|cards|framed START_NS [WIDTH HEIGHT] [first|faces|resizes]
 //
 // START_NS is the wall clock (CLOCK_REALTIME, ns) just before the process was started. WIDTH x
 // HEIGHT is the window's outer size the game remembers (the bare window's client size); without
@@ -22,6 +24,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -120,6 +126,27 @@ protected:
     }
 };
 
+// The menu bar and the status bar of the game window, with their texts and nothing behind them.
+QMainWindow* framedCards(CardsWindow* cards)
+{
+    auto* window = new QMainWindow;
+    window->setCentralWidget(cards);
+    QMenu* game = window->menuBar()->addMenu(QStringLiteral("&Game"));
+    game->addAction(QStringLiteral("&Deal"))->setShortcut(Qt::Key_F2);
+    game->addAction(QStringLiteral("&Options"))->setShortcut(Qt::Key_F4);
+    game->addAction(QStringLiteral("&Exit"))->setShortcut(Qt::Key_F3);
+    QMenu* help = window->menuBar()->addMenu(QStringLiteral("&Help"));
+    help->addAction(QStringLiteral("Help &Topics"))->setShortcut(Qt::Key_F1);
+    help->addAction(QStringLiteral("&About Twinflip"));
+    for (const char* text : { "Player One : 0", "Player One's Turn", "Player Two : 0" }) {
+        auto* panel = new QLabel(QString::fromLatin1(text));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setAlignment(Qt::AlignCenter);
+        window->statusBar()->addPermanentWidget(panel, 1);
+    }
+    return window;
+}
+
 void writeRememberedSize(const QString& folder, QSize outer)
 {
     QFile file(folder + QStringLiteral("/Twinflip.ini"));
@@ -191,11 +218,14 @@ int main(int argc, char** argv)
         window->table()->installEventFilter(new FirstPaint(then));
         window->Form_Load();
     } else {
-        auto* window = new CardsWindow;
-        window->faces = after == "faces";
+        auto* cards = new CardsWindow;
+        cards->faces = after == "faces";
+        QWidget* window = cards;
+        if (QByteArray(argv[1]) == "framed")
+            window = framedCards(cards);
         if (after == "resizes")
             then = [window] { resizeAtRandom(*window, window->size()); };
-        window->installEventFilter(new FirstPaint(then));
+        cards->installEventFilter(new FirstPaint(then));
         window->resize(sized ? size : DesignWindowSize);
         window->show();
     }
