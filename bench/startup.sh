@@ -21,19 +21,26 @@ sizes=("${@:-design}")
 read -r -a probes <<< "${PROBES:-build/bench/startup_probe}"
 median() { sort -n | awk '{ a[NR] = $1 } END { m = int((NR + 1) / 2); print (NR % 2 ? a[m] : (a[m] + a[m + 1]) / 2) }'; }
 declare -A ms mb
-for ((i = 0; i < runs; i++)); do
-  for size in "${sizes[@]}"; do
-    geometry=()
-    [ "$size" != design ] && geometry=("${size%x*}" "${size#*x}")
-    for probe in "${probes[@]}"; do
-      for kind in cards framed twinflip; do
-        key="$probe|$size|$kind"
-        read -r t m < <("$probe" "$kind" "$(date +%s%N)" "${geometry[@]}" "$mode" 2>/dev/null)
-        ms[$key]+="$t"$'\n'
-        mb[$key]+="$m"$'\n'
-      done
+starts=()
+for size in "${sizes[@]}"; do
+  for probe in "${probes[@]}"; do
+    for kind in cards framed twinflip; do
+      starts+=("$probe|$size|$kind")
     done
   done
+done
+# Each round starts every program once, in a new random order, and lets the display settle
+# before each start, so that no program is always the one that follows a given other.
+for ((i = 0; i < runs; i++)); do
+  while read -r key; do
+    IFS='|' read -r probe size kind <<< "$key"
+    geometry=()
+    [ "$size" != design ] && geometry=("${size%x*}" "${size#*x}")
+    sleep 0.5
+    read -r t m < <("$probe" "$kind" "$(date +%s%N)" "${geometry[@]}" "$mode" 2>/dev/null </dev/null)
+    ms[$key]+="$t"$'\n'
+    mb[$key]+="$m"$'\n'
+  done < <(printf '%s\n' "${starts[@]}" | shuf)
 done
 for size in "${sizes[@]}"; do
   for probe in "${probes[@]}"; do
