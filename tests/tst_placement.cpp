@@ -7,7 +7,10 @@
 #include "game/PlacementOnScreen.h"
 #include "support/SettingsFileBytes.h"
 
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
+#include <csignal>
 
 namespace {
 
@@ -20,6 +23,41 @@ QStringList settingsWith(const QStringList& placement)
         "Island", "", "No", "" }
     + placement;
 }
+
+// A display of its own with a real window manager on it, for as long as the object lives.
+struct DisplayWithWindowManager {
+    QProcess server;
+    QProcess manager;
+    QTemporaryDir dir;
+    QString display;
+
+    bool start(const QString& xvfb, const QString& openbox)
+    {
+        server.start(xvfb, { "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp" });
+        if (!server.waitForReadyRead(10000))
+            return false;
+        display = ":" + QString::fromLatin1(server.readLine()).trimmed();
+        manager.setProcessEnvironment(environment());
+        // openbox runs its start-up command once it manages the screen.
+        const QString ready = dir.filePath("ready");
+        manager.start(openbox, { "--sm-disable", "--startup", "touch " + ready });
+        return QTest::qWaitFor([&] { return QFile::exists(ready); }, 10000);
+    }
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", display);
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        return environment;
+    }
+    ~DisplayWithWindowManager()
+    {
+        manager.kill();
+        manager.waitForFinished();
+        server.kill();
+        server.waitForFinished();
+    }
+};
 
 } // namespace
 
@@ -77,6 +115,44 @@ private slots:
         QVERIFY(frame.left() <= screen.right() - PlacementOnScreen::GrabWidth + 1);
         const float savedHeight = test.window.Height() / WindowPlacement::TwipsPerPixel;
         QCOMPARE(int(savedHeight), frame.height());
+    }
+
+    // Under a window manager that frames the window, the window opens at the outer size and place
+    // the file remembers, so the next save writes them unchanged.
+    void rememberedPlacementUnderAWindowManager_data()
+    {
+        QTest::addColumn<QStringList>("placement"); // Height, Width, Top, Left in twips
+        QTest::newRow("900 x 600 at 100, 100") << QStringList { "9000", "13500", "1500", "1500" };
+        QTest::newRow("1200 x 700 at 45, 30") << QStringList { "10500", "18000", "450", "675" };
+    }
+    void rememberedPlacementUnderAWindowManager()
+    {
+        QFETCH(QStringList, placement);
+        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+        const QString openbox = QStandardPaths::findExecutable("openbox");
+        if (xvfb.isEmpty() || openbox.isEmpty())
+            QSKIP("Xvfb or openbox is not installed");
+        DisplayWithWindowManager screen;
+        QVERIFY(screen.start(xvfb, openbox));
+        QTemporaryDir dir;
+        const QString program = dir.filePath("twinflip");
+        QVERIFY(QFile::copy(TWINFLIP_EXECUTABLE, program));
+        QVERIFY(writeSettingsFile(dir.filePath("Twinflip.ini"), settingsWith(placement)));
+        QProcess game;
+        game.setProcessEnvironment(screen.environment());
+        game.start(program, {});
+        QVERIFY(game.waitForStarted());
+        QTest::qWait(3000);
+        ::kill(pid_t(game.processId()), SIGTERM);
+        QVERIFY(game.waitForFinished(20000));
+        QCOMPARE(game.exitCode(), 0);
+        QFile saved(dir.filePath("Twinflip.ini"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(saved.readAll()).split("\r\n");
+        QStringList values;
+        for (int line = 19; line < 23; ++line)
+            values << lines.value(line).section('=', 1).trimmed();
+        QCOMPARE(values, placement);
     }
 };
 
