@@ -5,6 +5,7 @@ target_sources(twinflip_core PRIVATE
   shared/ProgramIcon.cpp
   game/EarlySignals.cpp
   game/ExitSave.cpp
+  game/FrameExtents.cpp
   game/HelpFileLocation.cpp
   game/HelpWindow.cpp
   game/PlacementOnScreen.cpp

@@ -2,6 +2,7 @@
 
 #include "about/frmAbout.h"
 #include "cards/CardLibraryAccess.h"
+#include "game/FrameExtents.h"
 #include "game/GameEngine.h"
 #include "game/HelpFileLocation.h"
 #include "game/HelpWindow.h"
@@ -73,6 +74,7 @@ PlayTable::PlayTable(const QString& programDirectory, RandomSource::SeedFunction
     , programDirectory(programDirectory)
     , settingsLocation(SettingsLocation::forProgram(programDirectory))
     , endProgram(endProcessNow)
+    , frameQuestion(std::make_unique<FrameExtents>())
 {
     setWindowTitle(QStringLiteral("Twinflip"));
     optionsDialog = new frmOptions(
@@ -263,6 +265,7 @@ void PlayTable::Form_Load()
         centrePanelText(panel);
     optionsDialog->Form_Load();
     keepPlacementOnScreen();
+    takeOuterSizeBeforeShowing();
     game->NewGame();
     show();
 }
@@ -281,6 +284,17 @@ void PlayTable::keepPlacementOnScreen()
         return;
     resize(kept.size() - (frameGeometry().size() - size()));
     pendingOuterSize = kept.size();
+}
+
+// When the window manager has already announced its frame, the window takes its remembered outer
+// size before it is shown, so it opens at that size. The outer size is still checked once the
+// window is framed, which changes nothing when the announcement was right.
+void PlayTable::takeOuterSizeBeforeShowing()
+{
+    const auto frame = pendingOuterSize && frameQuestion ? frameQuestion->announced() : std::nullopt;
+    frameQuestion.reset();
+    if (frame)
+        resize(*pendingOuterSize - QSize(frame->left() + frame->right(), frame->top() + frame->bottom()));
 }
 
 void PlayTable::Form_Resize()

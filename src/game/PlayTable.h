@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ExitSave.h"
+#include "game/FrameExtents.h"
 #include "game/GameWindowControls.h"
 #include "game/StatusPanel.h"
 #include "settings/SettingsLocation.h"
@@ -105,6 +106,7 @@ private:
     void applyPendingOuterSize();
     void giveTheIconAfterThisPaint();
     void keepPlacementOnScreen();
+    void takeOuterSizeBeforeShowing();
 
     CommonVariables shared;
     RandomSource random;
@@ -121,6 +123,8 @@ private:
     HelpWindow* helpWindow = nullptr;
     frmAbout* aboutBox = nullptr;
     std::function<void()> endProgram;
+    // Asked at once so that the answer is there when the window is about to be shown.
+    std::unique_ptr<FrameExtents> frameQuestion;
     bool allDone = false;
     bool iconRequested = false;
     // An outer size set before the window manager framed the window, applied once the frame is known.
