@@ -8,8 +8,8 @@
 //   startup_probe twinflip|cards|framed START_NS [WIDTH HEIGHT] [first|faces|resizes]
 //
 // START_NS is the wall clock (CLOCK_REALTIME, ns) just before the process was started. WIDTH x
-// HEIGHT is the window's outer size the game remembers (the bare window's client size); without
-// it both open at the game's design size. The probe prints "<ms> <resident MB>" and ends:
+// HEIGHT is the window's outer size the game remembers (the floors' window size, frame not
+// counted); without it all three open at the game's design size. The probe prints "<ms> <resident MB>" and ends:
 //   first    the time to the end of the first paint (the default), and the memory held once the
 //            program has been idle for a second after it, so that work a program leaves until
 //            its window is on screen counts for memory;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/ExitSave.h"
-#include "game/FrameExtents.h"
 #include "game/GameWindowControls.h"
 #include "game/StatusPanel.h"
 #include "settings/SettingsLocation.h"
@@ -16,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class FrameExtents;
 class GameEngine;
 class HelpWindow;
 class frmAbout;
