@@ -24,6 +24,7 @@ target_sources(twinflip_core PRIVATE
   options/OptionsDialogCommands.cpp
   options/OptionsLoad.cpp
   options/OptionValuesOnControls.cpp
+  options/OptionsPalette.cpp
   options/PlayerNames.cpp
   options/StartingOptions.cpp
   options/SavedOptions.cpp

@@ -45,10 +45,9 @@ void frmAbout::createControls()
     picIcon = placed(new QLabel(this), 210, 240, 540, 540);
     picIcon->setPixmap(programIcon().pixmap(32, 32));
     picIcon->resize(32, 32);
+    // In the desktop's text colour, like every other text of the box: the box keeps the desktop's
+    // background, so black would vanish under a dark theme.
     lblTitle = placed(new QLabel(this), 975, 375, 4470, 300);
-    QPalette black = lblTitle->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    lblTitle->setPalette(black);
     placed(new QLabel(QStringLiteral("Careware:"), this), 210, 945, 6015, 225);
     CarewareTextBox = placed(plainTextBox(this), 225, 1215, 6017, 1290);
     placed(new QLabel(QStringLiteral("Licence:"), this), 210, 2670, 6015, 225);

@@ -2,6 +2,7 @@
 
 #include "game/ComputerPlayer.h"
 #include "options/BackGridKeys.h"
+#include "options/OptionsPalette.h"
 #include "options/PlayerNames.h"
 #include "options/UpDownSpinner.h"
 #include "shared/DesignLayout.h"
@@ -83,12 +84,7 @@ frmOptions::frmOptions(CommonVariables& shared, WindowPlacement& gameWindow,
     setWindowTitle(QStringLiteral("Twinflip - Options"));
     setFixedSize(465, 283);
     setFont(sansSerif(8.25));
-    QPalette lightGrey = palette();
-    lightGrey.setColor(QPalette::Window, QColor(192, 192, 192));
-    // Disabled text in a mid grey that still reads on the light grey ground.
-    for (const auto role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
-        lightGrey.setColor(QPalette::Disabled, role, QColor(110, 110, 110));
-    setPalette(lightGrey);
+    setPalette(optionsDialogPalette());
     setAutoFillBackground(true);
     createControls();
     nameControls();
@@ -112,7 +108,10 @@ void frmOptions::nameControls()
     const std::pair<QObject*, const char*> named[]
         = { { TabStrip1, "TabStrip1" }, { CmdOK, "CmdOK" }, { CmdCancel, "CmdCancel" },
               { SpinMatch, "SpinMatch" }, { SaveOptionsOnExitCheck, "SaveOptionsOnExitCheck" },
-              { lblBackOfCardName, "lblBackOfCardName" }, { backGridKeys, "BackGridKeys" } };
+              { lblBackOfCardName, "lblBackOfCardName" }, { backGridKeys, "BackGridKeys" },
+              { FlipTimeOnMatch, "FlipTimeOnMatch" }, { FlipTimeOnNoMatch, "FlipTimeOnNoMatch" },
+              { FlipTimeBetweenComputerSelections, "FlipTimeBetweenComputerSelections" },
+              { TimeBetweenComputerMatches, "TimeBetweenComputerMatches" } };
     for (const auto& [control, name] : named)
         control->setObjectName(QString::fromLatin1(name));
 }
