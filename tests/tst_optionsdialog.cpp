@@ -1,5 +1,6 @@
 // The options dialog: choosing a back design by pressing its cell, Cancel and OK, the keyboard,
-// the rules that tie a player's controls to its kind, and the delay spinners.
+// the rules that tie a player's controls to its kind, the delay spinners, and the help's names
+// for its controls.
 
 #include "support/ExpectedTable.h"
 #include "support/SettingsFileBytes.h"
@@ -11,14 +12,17 @@
 #include "options/UpDownSpinner.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QSlider>
 #include <QTabBar>
+#include <QTextDocument>
 
 namespace {
 
@@ -558,6 +562,30 @@ private slots:
         const QImage shown = options.grab().toImage();
         for (int x : { name->x() + 3, name->x() + 30, name->geometry().right() - 3 })
             QCOMPARE(shown.pixelColor(x, name->y() + 3), QColor(192, 192, 192));
+    }
+
+    // The help names the dialog's controls by the very captions the player reads on them.
+    void helpNamesTheCaptionsAsShown_data()
+    {
+        QTest::addColumn<QString>("control"); // a control's name, or a tab's number
+        for (const char* control : { "tab 0", "tab 1", "tab 2", "tab 3", "PlayerPerson1", "PlayerComputer1",
+                 "CmdOK", "CmdCancel", "SaveOptionsOnExitCheck" })
+            QTest::newRow(control) << control;
+    }
+    void helpNamesTheCaptionsAsShown()
+    {
+        QFETCH(QString, control);
+        TestTable test;
+        frmOptions& options = test.options();
+        const QString caption = control.startsWith("tab ")
+            ? options.TabStrip1->tabText(control.mid(4).toInt())
+            : options.findChild<QAbstractButton*>(control)->text();
+        QFile file(QStringLiteral(TWINFLIP_HELP_FILE));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QTextDocument help;
+        help.setHtml(QString::fromUtf8(file.readAll()));
+        const QRegularExpression named("\\b" + QRegularExpression::escape(caption) + "\\b");
+        QVERIFY2(help.toPlainText().contains(named), qPrintable(caption));
     }
 
     void timersGoOnBehindTheDialog()
