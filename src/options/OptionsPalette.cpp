@@ -7,7 +7,7 @@ const QColor ButtonFace(239, 239, 239);
 // Disabled text in a dark grey: set apart from the black of the controls in use, and still
 // standing out from the light grey by more than 4.5 to 1, so a player can read what a disabled
 // control is for.
-const QColor DisabledText(70, 70, 70);
+const QColor DisabledText(60, 60, 60);
 
 void setInEveryGroup(QPalette& palette, QPalette::ColorRole role, const QColor& colour)
 {
