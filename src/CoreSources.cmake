@@ -19,6 +19,7 @@ target_sources(twinflip_core PRIVATE
   about/frmAbout.cpp
   options/BackChooser.cpp
   options/CardBacks.cpp
+  options/CentredPlacement.cpp
   options/BackGridKeys.cpp
   options/frmOptions.cpp
   options/OptionsDialogCommands.cpp

@@ -5,6 +5,7 @@
 #include "support/TestTable.h"
 
 #include "game/PlacementOnScreen.h"
+#include "support/DisplayWithWindowManager.h"
 #include "support/SettingsFileBytes.h"
 
 #include <QProcess>
@@ -23,41 +24,6 @@ QStringList settingsWith(const QStringList& placement)
         "Island", "", "No", "" }
     + placement;
 }
-
-// A display of its own with a real window manager on it, for as long as the object lives.
-struct DisplayWithWindowManager {
-    QProcess server;
-    QProcess manager;
-    QTemporaryDir dir;
-    QString display;
-
-    bool start(const QString& xvfb, const QString& openbox)
-    {
-        server.start(xvfb, { "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp" });
-        if (!server.waitForReadyRead(10000))
-            return false;
-        display = ":" + QString::fromLatin1(server.readLine()).trimmed();
-        manager.setProcessEnvironment(environment());
-        // openbox runs its start-up command once it manages the screen.
-        const QString ready = dir.filePath("ready");
-        manager.start(openbox, { "--sm-disable", "--startup", "touch " + ready });
-        return QTest::qWaitFor([&] { return QFile::exists(ready); }, 10000);
-    }
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", display);
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        return environment;
-    }
-    ~DisplayWithWindowManager()
-    {
-        manager.kill();
-        manager.waitForFinished();
-        server.kill();
-        server.waitForFinished();
-    }
-};
 
 } // namespace
 

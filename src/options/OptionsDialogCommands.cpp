@@ -1,6 +1,7 @@
 #include "options/frmOptions.h"
 
 #include "options/BackGridKeys.h"
+#include "options/CentredPlacement.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -9,15 +10,17 @@
 #include <QShowEvent>
 #include <QTabBar>
 
-// Runs each time the Options command shows the dialog: tidies the names, takes the snapshot
-// Cancel returns to, lays out the back designs and shows the page of the selected tab. The window
-// system showing it again (back from another program, or restored after a minimise) is no new
-// opening and retakes nothing.
+// Runs each time the Options command shows the dialog: centres it over the game window, tidies
+// the names, takes the snapshot Cancel returns to, lays out the back designs and shows the page of
+// the selected tab. The window system showing it again (back from another program, or restored
+// after a minimise) is no new opening and retakes nothing.
 void frmOptions::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
-        Form_Activate();
+    if (event->spontaneous())
+        return;
+    setGeometry(centredOver(*parentWidget()->window(), size()));
+    Form_Activate();
 }
 
 void frmOptions::Form_Activate()

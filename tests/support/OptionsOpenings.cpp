@@ -1,0 +1,50 @@
+// The game as the executable starts it, then the Options command three times, on whatever display
+// it is given. Each time the window manager has framed the dialog, prints how far the middle of its
+// inside lies from the middle of the game window's inside, as "dx dy", and leaves it with Cancel;
+// then ends through Exit.
+
+#include "game/PlayTable.h"
+#include "options/frmOptions.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+// Long limits: a loaded machine may take its time, and a quick one never waits for them.
+bool framed(QWidget& window)
+{
+    return QTest::qWaitForWindowExposed(&window, 20000)
+        && QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); }, 20000);
+}
+
+void reportAndCancel(PlayTable* window)
+{
+    frmOptions& options = window->options();
+    if (framed(options)) {
+        const QPoint off = options.geometry().center() - window->geometry().center();
+        std::printf("%d %d\n", off.x(), off.y());
+    }
+    options.CmdCancel->click();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    auto* window = new PlayTable(QCoreApplication::applicationDirPath());
+    window->Form_Load();
+    if (!framed(*window))
+        return 2;
+    for (int opening = 1; opening <= 3; ++opening) {
+        QTimer::singleShot(0, [window] { reportAndCancel(window); });
+        window->MenuGameOptions_Click();
+    }
+    std::fflush(stdout);
+    window->MenuGameExit_Click();
+    return 3; // the program must have ended through its shutdown before this
+}
