@@ -7,7 +7,6 @@
 
 #include <QPushButton>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTimer>
 
 namespace {
@@ -102,12 +101,10 @@ private slots:
     // that is not known yet.
     void centredUnderAWindowManager()
     {
-        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
-        const QString openbox = QStandardPaths::findExecutable("openbox");
-        if (xvfb.isEmpty() || openbox.isEmpty())
+        if (!DisplayWithWindowManager::available())
             QSKIP("Xvfb or openbox is not installed");
         DisplayWithWindowManager screen;
-        QVERIFY(screen.start(xvfb, openbox));
+        QVERIFY(screen.start());
         QTemporaryDir dir;
         const QString program = dir.filePath("options-openings");
         QVERIFY(QFile::copy(OPTIONS_OPENINGS, program));

@@ -10,7 +10,6 @@
 
 #include <QProcess>
 #include <QScreen>
-#include <QStandardPaths>
 #include <csignal>
 
 namespace {
@@ -94,12 +93,10 @@ private slots:
     void rememberedPlacementUnderAWindowManager()
     {
         QFETCH(QStringList, placement);
-        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
-        const QString openbox = QStandardPaths::findExecutable("openbox");
-        if (xvfb.isEmpty() || openbox.isEmpty())
+        if (!DisplayWithWindowManager::available())
             QSKIP("Xvfb or openbox is not installed");
         DisplayWithWindowManager screen;
-        QVERIFY(screen.start(xvfb, openbox));
+        QVERIFY(screen.start());
         QTemporaryDir dir;
         const QString program = dir.filePath("twinflip");
         QVERIFY(QFile::copy(TWINFLIP_EXECUTABLE, program));

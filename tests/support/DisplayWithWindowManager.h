@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,16 +14,21 @@ struct DisplayWithWindowManager {
     QTemporaryDir dir;
     QString display;
 
-    bool start(const QString& xvfb, const QString& openbox)
+    // Whether the X server and the window manager are installed; when they are not, a test skips.
+    static bool available() { return !xvfb().isEmpty() && !openbox().isEmpty(); }
+    static QString xvfb() { return QStandardPaths::findExecutable("Xvfb"); }
+    static QString openbox() { return QStandardPaths::findExecutable("openbox"); }
+
+    bool start()
     {
-        server.start(xvfb, { "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp" });
+        server.start(xvfb(), { "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp" });
         if (!server.waitForReadyRead(10000))
             return false;
         display = ":" + QString::fromLatin1(server.readLine()).trimmed();
         manager.setProcessEnvironment(environment());
         // openbox runs its start-up command once it manages the screen.
         const QString ready = dir.filePath("ready");
-        manager.start(openbox, { "--sm-disable", "--startup", "touch " + ready });
+        manager.start(openbox(), { "--sm-disable", "--startup", "touch " + ready });
         return QTest::qWaitFor([&] { return QFile::exists(ready); }, 10000);
     }
     QProcessEnvironment environment() const
