@@ -10,11 +10,13 @@ qint64 overlap(const QRect& a, const QRect& b)
     return common.isEmpty() ? 0 : qint64(common.width()) * common.height();
 }
 
-// The screen that holds most of the title bar, else most of the window, else the primary one.
-QRect chosenScreen(const QRect& outer, const QList<QRect>& screens)
+// The screen that holds most of the title bar, else most of the window, else the primary one. A
+// size of nothing is taken at its least, so that it still names a screen.
+QRect chosenScreen(const QRect& outer, const QList<QRect>& screens, QSize minimum)
 {
-    const QRect titleBar(outer.topLeft(), QSize(outer.width(), PlacementOnScreen::TitleBarHeight));
-    for (const QRect& area : { titleBar, outer }) {
+    const QRect sized(outer.topLeft(), outer.size().expandedTo(minimum));
+    const QRect titleBar(sized.topLeft(), QSize(sized.width(), PlacementOnScreen::TitleBarHeight));
+    for (const QRect& area : { titleBar, sized }) {
         const auto most = std::max_element(screens.begin(), screens.end(),
             [&](const QRect& a, const QRect& b) { return overlap(area, a) < overlap(area, b); });
         if (overlap(area, *most) > 0)
@@ -34,12 +36,10 @@ QRect PlacementOnScreen::keptOnScreen(const QRect& outer, const QList<QRect>& sc
 {
     if (screens.isEmpty())
         return outer;
-    const QRect screen = chosenScreen(outer, screens);
+    const QRect screen = chosenScreen(outer, screens, minimum);
     const int width = clampedLength(outer.width(), minimum.width(), screen.width());
     const int height = clampedLength(outer.height(), minimum.height(), screen.height());
-    const int grab = std::min(GrabWidth, width);
-    const int left = std::clamp(outer.left(), screen.left() - width + grab, screen.right() + 1 - grab);
-    const int top
-        = std::clamp(outer.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - TitleBarHeight));
+    const int left = std::clamp(outer.left(), screen.left(), screen.right() + 1 - width);
+    const int top = std::clamp(outer.top(), screen.top(), screen.bottom() + 1 - height);
     return QRect(left, top, width, height);
 }

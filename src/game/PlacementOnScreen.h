@@ -4,16 +4,16 @@
 #include <QRect>
 #include <QSize>
 
-// Keeps a restored window placement usable: a size of at least `minimum` (or the screen, if
-// smaller) and at most the screen, and a title bar that lies on a screen far enough to be grabbed.
-// A placement that already meets this comes back unchanged; otherwise only what breaks it moves.
+// Keeps a window placement usable: a size of at least `minimum` (or the screen, if smaller) and at
+// most the screen, on the screen that holds most of its title bar, moved until it lies wholly on
+// that screen. A placement that already meets this comes back unchanged; a size that is only
+// too small keeps its place, as long as the window then still fits where it is.
 namespace PlacementOnScreen {
 
-constexpr QSize UsableMinimum { 320, 240 };
-constexpr int TitleBarHeight = 30; // room kept for the title bar above a screen's lower edge
-constexpr int GrabWidth = 100; // how much of the title bar stays on the screen sideways
+constexpr int TitleBarHeight = 30; // the strip along the top that decides which screen is meant
 
-// `outer` is the frame rectangle; `screens` the screens' available rectangles, the primary first.
-QRect keptOnScreen(const QRect& outer, const QList<QRect>& screens, QSize minimum = UsableMinimum);
+// `outer` is the frame rectangle; `screens` the screens' available rectangles, the primary first;
+// `minimum` the least outer size the window can take.
+QRect keptOnScreen(const QRect& outer, const QList<QRect>& screens, QSize minimum);
 
 } // namespace PlacementOnScreen

@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -264,37 +265,79 @@ void PlayTable::Form_Load()
     for (int panel = 1; panel <= 3; ++panel)
         centrePanelText(panel);
     optionsDialog->Form_Load();
-    keepPlacementOnScreen();
-    takeOuterSizeBeforeShowing();
     game->NewGame();
     show();
+    keepCommandLinePlacementOnScreen();
 }
 
-// The placement read from the settings file may be anything; the window opens usable and on a
-// screen, and that is what is saved again.
-void PlayTable::keepPlacementOnScreen()
+// The placement given before the window was shown (from the settings file, or the design's) is
+// taken as the window is shown, once its least size is known, and kept usable and on a screen. It
+// is all asked for before the window is mapped, so the window manager frames the window where
+// the placement puts it. When the window manager has already announced its frame, the window
+// opens at the outer size at once.
+void PlayTable::openOnScreen()
+{
+    placedOnScreen = true;
+    openingFrame = frameQuestion ? frameQuestion->announced().value_or(QMargins()) : QMargins();
+    frameQuestion.reset();
+    windowHandle()->installEventFilter(this);
+    // The design gives the size of the client area; a placement given to the window, or one the
+    // screen made smaller, an outer size.
+    const bool given = openingPlacement.has_value();
+    const QRect wanted = openingPlacement.value_or(QRect(pos(), size().grownBy(openingFrame)));
+    openingPlacement = keptOnScreen(wanted);
+    outerSizeWanted = given || openingPlacement->size() != wanted.size();
+    const QSize client = openingPlacement->size().shrunkBy(openingFrame);
+    move(openingPlacement->topLeft());
+    resize(client);
+    // A resize makes the window's position that of its client area; it is that of its frame.
+    windowHandle()->setFramePosition(openingPlacement->topLeft());
+}
+
+// Qt's own -qwindowgeometry is applied to the window while it is being shown, after the check
+// above. What it asks for goes through the same check, and the window takes it once it is on
+// screen, when the window manager has placed it.
+void PlayTable::keepCommandLinePlacementOnScreen()
+{
+    const QWindow* window = windowHandle();
+    const QRect asked(window->framePosition(), window->size().grownBy(openingFrame));
+    if (openingPlacement && asked != *openingPlacement) {
+        openingPlacement = keptOnScreen(asked);
+        outerSizeWanted = true;
+    }
+}
+
+QRect PlayTable::keptOnScreen(const QRect& wanted) const
 {
     QList<QRect> screens; // the primary screen comes first
     for (const QScreen* screen : QGuiApplication::screens())
         screens.append(screen->availableGeometry());
-    const QSize outerSize = pendingOuterSize.value_or(frameGeometry().size());
-    const QRect kept = PlacementOnScreen::keptOnScreen(QRect(pos(), outerSize), screens);
-    move(kept.topLeft());
-    if (kept.size() == outerSize && !pendingOuterSize)
-        return;
-    resize(kept.size() - (frameGeometry().size() - size()));
-    pendingOuterSize = kept.size();
+    return PlacementOnScreen::keptOnScreen(wanted, screens, minimumSize().grownBy(openingFrame));
 }
 
-// When the window manager has already announced its frame, the window takes its remembered outer
-// size before it is shown, so it opens at that size. The outer size is still checked once the
-// window is framed, which changes nothing when the announcement was right.
-void PlayTable::takeOuterSizeBeforeShowing()
+// Once the window is on screen, it is made to match the placement it opened at, where the frame,
+// Qt's command line or the window manager's own placing made it differ.
+void PlayTable::settleOpeningPlacement()
 {
-    const auto frame = pendingOuterSize && frameQuestion ? frameQuestion->announced() : std::nullopt;
-    frameQuestion.reset();
-    if (frame)
-        resize(*pendingOuterSize - QSize(frame->left() + frame->right(), frame->top() + frame->bottom()));
+    const QRect outer = *openingPlacement;
+    openingPlacement.reset();
+    const QMargins frame = frameAroundTheWindow();
+    if (outerSizeWanted && outer.size() != size().grownBy(frame))
+        resize(outer.size().shrunkBy(frame));
+    if (outer.topLeft() != frameGeometry().topLeft())
+        move(outer.topLeft());
+}
+
+// The frame as the toolkit reports it, unless that looks half-made (a side of less than nothing,
+// or no frame where the window manager announced one): then the announced frame.
+QMargins PlayTable::frameAroundTheWindow() const
+{
+    const QRect frame = frameGeometry(), client = geometry();
+    const QMargins reported(client.left() - frame.left(), client.top() - frame.top(),
+        frame.right() - client.right(), frame.bottom() - client.bottom());
+    const bool whole = std::min({ reported.left(), reported.top(), reported.right(), reported.bottom() }) >= 0
+        && !(reported.isNull() && !openingFrame.isNull());
+    return whole ? reported : openingFrame;
 }
 
 void PlayTable::Form_Resize()
@@ -372,21 +415,28 @@ void PlayTable::waitSeconds(double seconds)
     WaitSeconds(seconds);
 }
 
+// Until the window is on screen, it reports the placement it opens at: the window manager may not
+// have framed it yet, and a shutdown then keeps the placement it was given.
+QRect PlayTable::outerPlacement() const
+{
+    return openingPlacement.value_or(frameGeometry());
+}
+
 float PlayTable::Height() const
 {
-    return float(frameGeometry().height()) * TwipsPerPixel;
+    return float(outerPlacement().height()) * TwipsPerPixel;
 }
 float PlayTable::Width() const
 {
-    return float(frameGeometry().width()) * TwipsPerPixel;
+    return float(outerPlacement().width()) * TwipsPerPixel;
 }
 float PlayTable::Top() const
 {
-    return float(frameGeometry().top()) * TwipsPerPixel;
+    return float(outerPlacement().top()) * TwipsPerPixel;
 }
 float PlayTable::Left() const
 {
-    return float(frameGeometry().left()) * TwipsPerPixel;
+    return float(outerPlacement().left()) * TwipsPerPixel;
 }
 
 bool PlayTable::acceptsPlacement() const
@@ -394,43 +444,45 @@ bool PlayTable::acceptsPlacement() const
     return !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
 }
 
-// Sizes are outer sizes, frame included. Before the window manager has framed the window the
-// frame is unknown, so the wanted outer size is kept and met again once the frame appears.
 bool PlayTable::setHeight(float twips)
 {
-    if (!acceptsPlacement())
-        return false;
-    const QSize outer(frameGeometry().width(), windowPixelsFromTwips(twips));
-    resize(width(), outer.height() - (frameGeometry().height() - height()));
-    if (!isVisible())
-        pendingOuterSize = QSize(pendingOuterSize.value_or(outer).width(), outer.height());
-    return true;
+    const int pixels = windowPixelsFromTwips(twips);
+    return changePlacement([pixels](QRect& outer) { outer.setHeight(pixels); });
 }
-
 bool PlayTable::setWidth(float twips)
 {
-    if (!acceptsPlacement())
-        return false;
-    const QSize outer(windowPixelsFromTwips(twips), frameGeometry().height());
-    resize(outer.width() - (frameGeometry().width() - width()), height());
-    if (!isVisible())
-        pendingOuterSize = QSize(outer.width(), pendingOuterSize.value_or(outer).height());
-    return true;
+    const int pixels = windowPixelsFromTwips(twips);
+    return changePlacement([pixels](QRect& outer) { outer.setWidth(pixels); });
 }
-
 bool PlayTable::setTop(float twips)
 {
-    if (!acceptsPlacement())
-        return false;
-    move(x(), windowPixelsFromTwips(twips));
-    return true;
+    const int pixels = windowPixelsFromTwips(twips);
+    return changePlacement([pixels](QRect& outer) { outer.moveTop(pixels); });
+}
+bool PlayTable::setLeft(float twips)
+{
+    const int pixels = windowPixelsFromTwips(twips);
+    return changePlacement([pixels](QRect& outer) { outer.moveLeft(pixels); });
 }
 
-bool PlayTable::setLeft(float twips)
+// Sizes are outer sizes, frame included. Before the window is shown, a placement is only kept: the
+// window takes it, checked against the screens, as it is shown.
+bool PlayTable::changePlacement(const std::function<void(QRect&)>& change)
 {
     if (!acceptsPlacement())
         return false;
-    move(windowPixelsFromTwips(twips), y());
+    QRect outer = outerPlacement();
+    change(outer);
+    if (!isVisible()) {
+        openingPlacement = outer;
+        return true;
+    }
+    openingPlacement.reset();
+    const QRect frame = frameGeometry();
+    if (outer.size() != frame.size())
+        resize(outer.size() - (frame.size() - size()));
+    if (outer.topLeft() != frame.topLeft())
+        move(outer.topLeft());
     return true;
 }
 
@@ -442,11 +494,24 @@ bool PlayTable::event(QEvent* event)
     const auto type = event->type();
     if (type == QEvent::Paint && !iconRequested)
         giveTheIconAfterThisPaint();
-    if (type == QEvent::Show)
+    if (type == QEvent::Show) {
         keepPanelsReadable();
-    if (pendingOuterSize && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize))
-        applyPendingOuterSize();
+        if (!placedOnScreen)
+            openOnScreen();
+    }
     return handled;
+}
+
+// Once the window is on screen, its own geometry is what it reports.
+bool PlayTable::eventFilter(QObject* watched, QEvent* event)
+{
+    QWindow* window = windowHandle();
+    if (watched == window && event->type() == QEvent::Expose && window->isExposed()) {
+        window->removeEventFilter(this);
+        if (openingPlacement)
+            settleOpeningPlacement();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // Decoding the icon's seven sizes and sending them to the display takes several milliseconds; it
@@ -455,15 +520,4 @@ void PlayTable::giveTheIconAfterThisPaint()
 {
     iconRequested = true;
     QTimer::singleShot(0, this, [] { programIcon(); });
-}
-
-void PlayTable::applyPendingOuterSize()
-{
-    const QSize frame = frameGeometry().size() - size();
-    if (!isVisible() || frame.isNull())
-        return;
-    const QSize outer = *pendingOuterSize;
-    pendingOuterSize.reset();
-    if (acceptsPlacement())
-        resize(outer - frame);
 }

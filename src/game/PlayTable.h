@@ -9,6 +9,8 @@
 #include "shared/WindowPlacement.h"
 
 #include <QMainWindow>
+#include <QMargins>
+#include <QRect>
 #include <QTimer>
 #include <array>
 #include <functional>
@@ -86,6 +88,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class ReleaseCards { No, Yes };
@@ -101,12 +104,16 @@ private:
     void Form_GotFocus();
     void Form_Resize();
     bool acceptsPlacement() const;
+    QRect outerPlacement() const;
+    bool changePlacement(const std::function<void(QRect&)>& change);
     void Form_Unload();
     void Form_Terminate();
-    void applyPendingOuterSize();
     void giveTheIconAfterThisPaint();
-    void keepPlacementOnScreen();
-    void takeOuterSizeBeforeShowing();
+    void openOnScreen();
+    void keepCommandLinePlacementOnScreen();
+    QRect keptOnScreen(const QRect& wanted) const;
+    void settleOpeningPlacement();
+    QMargins frameAroundTheWindow() const;
 
     CommonVariables shared;
     RandomSource random;
@@ -127,8 +134,14 @@ private:
     std::unique_ptr<FrameExtents> frameQuestion;
     bool allDone = false;
     bool iconRequested = false;
-    // An outer size set before the window manager framed the window, applied once the frame is known.
-    std::optional<QSize> pendingOuterSize;
+    bool placedOnScreen = false;
+    // The outer placement the window opens at: what it was given before it was shown, then what it
+    // was shown at. Until the window is on screen, this is the placement it reports.
+    std::optional<QRect> openingPlacement;
+    // Whether the opening placement's size is an outer size to be met once the frame is known.
+    bool outerSizeWanted = false;
+    // The frame the window manager announced before the window was shown; none when it had not.
+    QMargins openingFrame;
     // A lost display ends the process through exit(); it still leads through AllDone.
     ExitSave exitSave { [this] { shutDown(ReleaseCards::No); } };
 };

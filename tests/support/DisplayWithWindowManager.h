@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSize>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,9 +20,10 @@ struct DisplayWithWindowManager {
     static QString xvfb() { return QStandardPaths::findExecutable("Xvfb"); }
     static QString openbox() { return QStandardPaths::findExecutable("openbox"); }
 
-    bool start()
+    bool start(QSize screen = QSize(1280, 1024))
     {
-        server.start(xvfb(), { "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp" });
+        const QString size = QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height());
+        server.start(xvfb(), { "-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp" });
         if (!server.waitForReadyRead(10000))
             return false;
         display = ":" + QString::fromLatin1(server.readLine()).trimmed();
