@@ -3,8 +3,6 @@
 // on standard error and status 2, and Qt's own options still reach the toolkit. Without a display
 // the game says so in one line and ends with status 1.
 
-#include "support/SignalCatching.h"
-
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -111,8 +109,10 @@ private slots:
         QVERIFY2(run.err.contains("Usage: "), qPrintable(run.err));
     }
 
-    // -platform is read by the toolkit: with it the game starts even here, and plays until stopped.
-    // A copy of the program runs, so that its settings file lands in a temporary folder.
+    // -platform and -style are read by the toolkit: with them the game starts even here, and plays
+    // until stopped. Qt's complaint about the unknown style, made while the display is being
+    // opened, reaches standard error while the game plays. A copy of the program runs, so that its
+    // settings file lands in a temporary folder.
     void passesQtOptionsToTheToolkit()
     {
         QTemporaryDir dir;
@@ -120,9 +120,12 @@ private slots:
         QVERIFY(QFile::copy(TWINFLIP_EXECUTABLE, program));
         QProcess process;
         process.setProcessEnvironment(withoutDisplay());
-        process.start(program, { "-platform", "offscreen" });
+        process.start(program, { "-platform", "offscreen", "-style", "junk" });
         QVERIFY(process.waitForStarted());
-        QVERIFY2(waitUntilCatching(process.processId(), SIGTERM), qPrintable(process.readAllStandardError()));
+        QString err;
+        QTRY_VERIFY_WITH_TIMEOUT((err += QString::fromLocal8Bit(process.readAllStandardError()))
+                                     .contains("invalid style override 'junk'"),
+            20000);
         QVERIFY(!process.waitForFinished(300));
         ::kill(pid_t(process.processId()), SIGTERM);
         QVERIFY(process.waitForFinished(20000));
