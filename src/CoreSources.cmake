@@ -8,6 +8,7 @@ target_sources(twinflip_core PRIVATE
   game/FrameExtents.cpp
   game/HelpFileLocation.cpp
   game/HelpWindow.cpp
+  game/OpenDisplay.cpp
   game/PlacementOnScreen.cpp
   game/PlayTable.cpp
   game/SignalRelay.cpp

@@ -4,8 +4,9 @@
 
 class QSocketNotifier;
 
-// Turns SIGTERM, SIGINT and SIGHUP into a Qt signal delivered on the event loop. The handler only
-// writes a byte to a socket; everything else happens outside it, where it is safe.
+// Turns SIGTERM, SIGINT and SIGHUP into a Qt signal delivered on the event loop. The handler (see
+// EarlySignals) only writes a byte to a socket; everything else happens here, where it is safe. A
+// signal that came before the relay existed is delivered once the event loop runs.
 class SignalRelay : public QObject {
     Q_OBJECT
 public:
@@ -16,7 +17,6 @@ signals:
     void terminationRequested();
 
 private:
-    static void handle(int signalNumber);
     void drain();
 
     QSocketNotifier* notifier = nullptr;

@@ -88,6 +88,14 @@ CommandLineOutcome outcomeOf(Request request, const QString& problem, const QCom
     }
 }
 
+QStringList argumentsOf(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
 } // namespace
 
 CommandLineOutcome readCommandLine(const QStringList& arguments)
@@ -100,12 +108,9 @@ CommandLineOutcome readCommandLine(const QStringList& arguments)
 
 std::optional<int> handleCommandLine(int argc, char** argv)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
     QCommandLineParser parser;
     QString problem;
-    const Request request = decide(parser, arguments, &problem);
+    const Request request = decide(parser, argumentsOf(argc, argv), &problem);
     if (request == Request::StartGame)
         return std::nullopt;
     // The usage text takes the program's name from a core application, which needs no display. It
@@ -116,4 +121,12 @@ std::optional<int> handleCommandLine(int argc, char** argv)
     std::fputs(qPrintable(outcome.standardOutput), stdout);
     std::fputs(qPrintable(outcome.standardError), stderr);
     return outcome.exitCode;
+}
+
+QString toolkitOptionValue(int argc, char** argv, const QString& name)
+{
+    QCommandLineParser parser;
+    QString problem;
+    decide(parser, argumentsOf(argc, argv), &problem);
+    return parser.value(name);
 }

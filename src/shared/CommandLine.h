@@ -20,3 +20,7 @@ CommandLineOutcome readCommandLine(const QStringList& arguments);
 // For main(), before any window exists, so it works without a display: nothing when the game is to
 // start, else the exit status after the text has been printed.
 std::optional<int> handleCommandLine(int argc, char** argv);
+
+// The value given to one of Qt's own options that take one ("platform", "display"); empty when the
+// option is not on the command line, the last one when it is there twice.
+QString toolkitOptionValue(int argc, char** argv, const QString& name);

@@ -299,10 +299,14 @@ private slots:
         for (Kill& kill : kills)
             kill.delay = qint64(random.bounded(quint32(longestDelay + 1)));
 
+        // Every copy of the program is complete before the first worker starts one: a child
+        // forked while a copy is still being written holds that file open for writing until its
+        // own exec, and starting the copy meanwhile fails with "Text file busy".
         ProgramDir places[Workers];
+        for (ProgramDir& place : places)
+            QVERIFY(place.make());
         std::unique_ptr<QThread> threads[Workers];
         for (int w = 0; w < Workers; ++w) {
-            QVERIFY(places[w].make());
             threads[w].reset(QThread::create(
                 killRepeatedly, std::ref(places[w]), std::cref(before), std::ref(kills), w, Workers));
             threads[w]->start();
