@@ -94,7 +94,7 @@ bool FileReplacement::write(const char* data, qint64 size)
 // target; a file with one is renamed itself.
 bool FileReplacement::commit()
 {
-    if (::fsync(fd) != 0 && errno != EINVAL)
+    if (::fdatasync(fd) != 0 && errno != EINVAL)
         return failed();
     const bool renamed = temporary.isEmpty()
         ? linkOver("/proc/self/fd/" + QByteArray::number(fd), target, error)
