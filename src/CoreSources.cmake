@@ -32,7 +32,10 @@ target_sources(twinflip_core PRIVATE
   options/SavedOptions.cpp
   options/UpDownSpinner.cpp
   settings/DamagedFileCopy.cpp
+  settings/FileReplacement.cpp
   settings/ManageINIFile.cpp
+  settings/NativePath.cpp
+  settings/SaveFileNames.cpp
   settings/SettingsLines.cpp
   settings/SettingsFileKind.cpp
   settings/SettingsFolder.cpp

@@ -3,16 +3,21 @@
 
 #include "support/LoadedSettings.h"
 
+#include "settings/DamagedFileCopy.h"
 #include "settings/ManageINIFile.h"
 #include "settings/SettingsText.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -69,6 +74,22 @@ void writeAll(const QString& path, const QByteArray& bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// A small file last changed `age` ago.
+void writeAged(const QString& path, std::chrono::seconds age)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write("x") == 1 && file.flush());
+    QVERIFY(file.setFileTime(
+        QDateTime::currentDateTime().addSecs(-age.count()), QFileDevice::FileModificationTime));
+}
+
+dev_t deviceOf(const QString& path)
+{
+    struct stat status { };
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_dev : 0;
 }
 
 // The options store loaded from the settings file at `path`, as at start-up.
@@ -172,32 +193,128 @@ private slots:
         writeAll(path, second);
         LoadedOptions { path };
         QCOMPARE(readAll(path + ".bak"), second);
-        QCOMPARE(
-            QDir(dir.path()).entryList(QDir::Files), (QStringList { "Twinflip.ini", "Twinflip.ini.bak" }));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+            (QStringList { "Twinflip.ini", "Twinflip.ini.bak" }));
     }
 
     // Temporary files that a killed save left behind go at the next start once they are a minute
-    // old; a younger one may be another copy's save in progress, and other names are not ours.
+    // old; a younger one may be another copy's save in progress. Only the game's own names go:
+    // every file a player may have named, those like an older version's temporary names among
+    // them, stays.
     void staleTemporaryFilesAreRemovedAtStartUp()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("Twinflip.ini");
         writeAll(path, joined(custom()));
-        const QDateTime old = QDateTime::currentDateTime().addSecs(-120);
-        const QStringList stale = { "Twinflip.ini.aB3xYz", "Twinflip.ini.bak.Q1w2E3" };
-        const QStringList kept
-            = { "Twinflip.ini.bak", "Twinflip.ini.notes", "Twinflip.ini.aB3xYz7", "Other.ini.aB3xYz" };
-        for (const QString& name : stale + kept) {
-            writeAll(dir.filePath(name), "x");
-            QFile file(dir.filePath(name));
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
-        }
-        writeAll(dir.filePath("Twinflip.ini.Live01"), "a save in progress");
+        const QStringList stale
+            = { ".Twinflip.ini.twinflip-save-aB3xYz", ".Twinflip.ini.bak.twinflip-save-Q1w2E3" };
+        const QStringList young = { ".Twinflip.ini.twinflip-save-Live01" };
+        const QStringList players = { "Twinflip.ini.bak", "Twinflip.ini.notes", "Twinflip.ini.backup",
+            "Twinflip.ini.bak.backup", "Twinflip.ini.old001", "Twinflip.ini.orig12", "Twinflip.ini.2024ab",
+            "Twinflip.ini.aB3xYz", "Twinflip.ini.bak.Q1w2E3", ".Twinflip.ini.twinflip-save-aB3xYz7",
+            ".Twinflip.ini.twinflip-save-aB3-Yz", ".Other.ini.twinflip-save-aB3xYz" };
+        // Well apart, and each well away from the minute, so no moment of the run decides.
+        for (const QString& name : stale + players)
+            writeAged(dir.filePath(name), std::chrono::minutes(5));
+        for (const QString& name : young)
+            writeAged(dir.filePath(name), std::chrono::seconds(20));
         LoadedOptions loaded(path);
-        QStringList expected = kept + QStringList { "Twinflip.ini", "Twinflip.ini.Live01" };
+        QStringList expected = players + young + QStringList { "Twinflip.ini" };
         expected.sort();
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), expected);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    }
+
+    // A damaged file is kept as a new "Twinflip.ini.bak": a link planted under that name is
+    // replaced, and the file it leads to keeps its bytes. Both ways of keeping the file are
+    // checked: a second name for it, and, where it lies on another file system behind a link so
+    // that no second name can be made, a copy of its bytes (also called directly, should the
+    // machine have no second file system).
+    void backupReplacesAPlantedLink_data()
+    {
+        QTest::addColumn<bool>("behindALink"); // Twinflip.ini is a link to a file on another file system
+        QTest::addColumn<bool>("copyCalledDirectly");
+        QTest::newRow("a second name") << false << false;
+        QTest::newRow("a copy, across file systems") << true << false;
+        QTest::newRow("a copy, called directly") << false << true;
+    }
+    void backupReplacesAPlantedLink()
+    {
+        QFETCH(bool, behindALink);
+        QFETCH(bool, copyCalledDirectly);
+        QTemporaryDir dir, other(QStringLiteral("/dev/shm/twinflip-test-XXXXXX"));
+        const QString path = dir.filePath("Twinflip.ini"), victim = dir.filePath("victim");
+        const QString file = behindALink ? other.filePath("settings.ini") : path;
+        if (behindALink && (!other.isValid() || deviceOf(other.path()) == deviceOf(dir.path())))
+            QSKIP("no second file system at /dev/shm");
+        const QByteArray damaged = joined(custom().mid(0, 22));
+        writeAll(file, damaged);
+        if (behindALink)
+            QVERIFY(QFile::link(file, path));
+        writeAll(victim, "the victim's own bytes");
+        QVERIFY(QFile::link(victim, path + ".bak"));
+        if (copyCalledDirectly)
+            QVERIFY(DamagedFileCopy::copyBytes(path, path + ".bak"));
+        else
+            LoadedOptions { path };
+        QCOMPARE(readAll(victim), QByteArray("the victim's own bytes"));
+        QVERIFY(!QFileInfo(path + ".bak").isSymLink());
+        QCOMPARE(readAll(path + ".bak"), damaged);
+        QCOMPARE(QFileInfo(path).isSymLink(), behindALink);
+        QCOMPARE(readAll(file), copyCalledDirectly ? damaged : joined(defaults()));
+        QStringList expected { "Twinflip.ini", "Twinflip.ini.bak", "victim" };
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name), expected);
+        if (behindALink)
+            QCOMPARE(
+                QDir(other.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "settings.ini" });
+    }
+
+    // A link at the settings file's path is the player's: the file it leads to, through a relative
+    // link or a chain of them, is read and replaced, and the links stay as they are.
+    void writeFollowsThePlayersLinks_data()
+    {
+        QTest::addColumn<QStringList>("links"); // each link, as written, to the next; the last to the file
+        QTest::newRow("absolute") << QStringList { "{dir}/kept/settings.ini" };
+        QTest::newRow("relative") << QStringList { "kept/settings.ini" };
+        QTest::newRow("a relative link to a link") << QStringList { "kept/link.ini", "settings.ini" };
+    }
+    void writeFollowsThePlayersLinks()
+    {
+        QFETCH(QStringList, links);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("kept"));
+        const QString path = dir.filePath("Twinflip.ini"), file = dir.filePath("kept/settings.ini");
+        writeAll(file, joined(custom()));
+        QString link = path;
+        for (const QString& target : links) {
+            QVERIFY(::symlink(QFile::encodeName(QString(target).replace("{dir}", dir.path())).constData(),
+                        QFile::encodeName(link).constData())
+                == 0);
+            link = dir.filePath("kept/link.ini");
+        }
+        LoadedOptions loaded(path);
+        QCOMPARE(loaded.state(), custom());
+        loaded.placement.width = 15000;
+        loaded.process("Write Position Only");
+        QCOMPARE(readAll(file), joined(with(custom(), 21, "Width  = 15000")));
+        QCOMPARE(QFile::symLinkTarget(path), links.size() == 1 ? file : dir.filePath("kept/link.ini"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "Twinflip.ini" });
+    }
+
+    // The new file takes the place of the old one with the old one's permissions.
+    void writeKeepsThePermissions()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Twinflip.ini");
+        writeAll(path, joined(custom()));
+        QVERIFY(QFile::setPermissions(
+            path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+        LoadedOptions loaded(path);
+        loaded.placement.width = 15000;
+        loaded.process("Write Everything");
+        QCOMPARE(readAll(path), joined(with(custom(), 21, "Width  = 15000")));
+        struct stat status { };
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 07777, 0640u);
     }
 
     void windows1252FileIsReadAndKeptByPositionOnly()
@@ -313,7 +430,7 @@ private slots:
         setrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, previousHandler);
         QCOMPARE(readAll(path), joined(custom()));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "Twinflip.ini" });
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "Twinflip.ini" });
     }
 
     void plainDecimal_data()

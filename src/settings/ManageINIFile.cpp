@@ -1,15 +1,13 @@
 #include "settings/ManageINIFile.h"
 
 #include "settings/DamagedFileCopy.h"
+#include "settings/FileReplacement.h"
 #include "settings/SettingsFileKind.h"
 #include "settings/SettingsFolder.h"
 #include "settings/SettingsText.h"
 #include "settings/StaleSaveFiles.h"
 #include "settings/UnsavedSettingsReport.h"
 #include "shared/Blanks.h"
-
-#include <QFile>
-#include <QSaveFile>
 
 ManageINIFile::ManageINIFile(OptionValues& options, WindowPlacement& window, SettingsLocation location)
     : options(options)
@@ -156,29 +154,25 @@ void ManageINIFile::writePositionOnly()
 }
 
 // Written beside the file and renamed over it, so the file is always either the old or the new one.
-// The write is unbuffered and checked to its last byte: a buffered write that the disk cuts short
-// is not reported by the commit, which would then put a truncated file in place.
+// A link at the path is the player's choice and is followed: the file it leads to is replaced.
 void ManageINIFile::writeLines(const QList<QByteArray>& lines) const
 {
     QByteArray content;
     for (const QByteArray& line : lines)
         content += line + "\r\n";
-    if (!SettingsFileKind::mayBeReplaced(location.writePath()))
-        throw Failure { QStringLiteral("not a regular file"), Failure::NotAFile, location.writePath() };
-    if (const QString problem = createFolderOf(location.writePath()); !problem.isEmpty())
+    const QString path = location.writePath();
+    if (const QString problem = createFolderOf(path); !problem.isEmpty())
         throw Failure { problem };
-    QSaveFile file(location.writePath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw Failure { file.errorString() };
-    for (qsizetype done = 0; done < content.size();) {
-        const qint64 written = file.write(content.constData() + done, content.size() - done);
-        if (written <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            throw Failure { reason };
-        }
-        done += written;
+    QString reason;
+    switch (SettingsFileKind::mayBeReplaced(path, reason)) {
+    case SettingsFileKind::Replacing::NotRegular:
+        throw Failure { QStringLiteral("not a regular file"), Failure::NotAFile, path };
+    case SettingsFileKind::Replacing::Unreachable:
+        throw Failure { reason };
+    case SettingsFileKind::Replacing::Allowed:
+        break;
     }
-    if (!file.commit())
+    FileReplacement file(SettingsFileKind::linkTarget(path));
+    if (!file.open() || !file.write(content.constData(), content.size()) || !file.commit())
         throw Failure { file.errorString() };
 }

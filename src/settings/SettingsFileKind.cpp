@@ -1,8 +1,10 @@
 #include "settings/SettingsFileKind.h"
 
-#include <QFile>
+#include "settings/NativePath.h"
+
 #include <QSet>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -10,6 +12,9 @@
 #include <unistd.h>
 
 namespace {
+
+// As many links in a row as the system itself follows.
+constexpr int MaxLinks = 40;
 
 // Reads up to MaxBytes + 1 bytes, so a longer file is known to be longer.
 bool readUpToLimit(int fd, QByteArray& bytes)
@@ -35,7 +40,7 @@ bool readUpToLimit(int fd, QByteArray& bytes)
 SettingsFileKind::Contents SettingsFileKind::readRegular(const QString& path)
 {
     Contents contents;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(NativePath::encode(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         contents.status = errno == ENOENT ? Contents::Missing : Contents::Unreadable;
         contents.reason = QString::fromLocal8Bit(std::strerror(errno));
@@ -59,12 +64,31 @@ SettingsFileKind::Contents SettingsFileKind::readRegular(const QString& path)
     return contents;
 }
 
-bool SettingsFileKind::mayBeReplaced(const QString& path)
+SettingsFileKind::Replacing SettingsFileKind::mayBeReplaced(const QString& path, QString& reason)
 {
     struct stat status { };
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return errno == ENOENT;
-    return S_ISREG(status.st_mode);
+    if (::stat(NativePath::encode(path).constData(), &status) == 0)
+        return S_ISREG(status.st_mode) ? Replacing::Allowed : Replacing::NotRegular;
+    if (errno == ENOENT)
+        return Replacing::Allowed;
+    reason = QString::fromLocal8Bit(std::strerror(errno));
+    return Replacing::Unreachable;
+}
+
+QString SettingsFileKind::linkTarget(const QString& path)
+{
+    QString current = path;
+    for (int depth = 0; depth < MaxLinks; ++depth) {
+        QByteArray target(PATH_MAX, Qt::Uninitialized);
+        const ssize_t length
+            = ::readlink(NativePath::encode(current).constData(), target.data(), target.size());
+        if (length < 0)
+            return current;
+        const QString next = NativePath::decode(target.left(length));
+        current = next.startsWith(QLatin1Char('/')) ? next
+                                                    : NativePath::folderOf(current) + QLatin1Char('/') + next;
+    }
+    return path;
 }
 
 void SettingsFileKind::reportNotRegular(const QString& path)
@@ -76,5 +100,5 @@ void SettingsFileKind::reportNotRegular(const QString& path)
     reported->insert(path);
     std::fprintf(stderr,
         "Twinflip: %s is not a regular file; the game plays on the defaults and leaves it alone\n",
-        qPrintable(path));
+        NativePath::encode(path).constData());
 }

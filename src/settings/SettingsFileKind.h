@@ -23,8 +23,18 @@ struct Contents {
 // Opens without waiting (a pipe with no writer would block the open) and reads only a regular file.
 Contents readRegular(const QString& path);
 
-// True when nothing is at `path` or it is a regular file (through a link or not).
-bool mayBeReplaced(const QString& path);
+enum class Replacing {
+    Allowed, // nothing is at the path, or a regular file (through a link or not)
+    NotRegular,
+    Unreachable, // the path cannot be looked at: a circle of links, a folder that may not be searched
+};
+// Whether the file at `path` may be replaced; `reason` says why not when it is Unreachable.
+Replacing mayBeReplaced(const QString& path, QString& reason);
+
+// The file that `path` finally names when it is a link (a relative link counts from its own
+// folder); `path` itself when it is no link or its links go round in a circle. The settings file is
+// written there, so a link the player made stays a link.
+QString linkTarget(const QString& path);
 
 // One line on standard error, the first time a path is found not to be a regular file.
 void reportNotRegular(const QString& path);

@@ -1,34 +1,46 @@
 #include "settings/StaleSaveFiles.h"
 
-#include <QDateTime>
-#include <QDir>
-#include <QFileInfo>
-#include <QRegularExpression>
+#include "settings/DamagedFileCopy.h"
+#include "settings/NativePath.h"
+#include "settings/SaveFileNames.h"
+#include "settings/SettingsFileKind.h"
+
+#include <ctime>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-// The names a save of `fileName` or of its backup gives its temporary file: six letters or digits.
-QRegularExpression temporaryNames(const QString& fileName)
+bool isAbandoned(const QByteArray& file, std::time_t before)
 {
-    return QRegularExpression(
-        QStringLiteral("\\A%1(\\.bak)?\\.[A-Za-z0-9]{6}\\z").arg(QRegularExpression::escape(fileName)));
+    struct stat status { };
+    return ::lstat(file.constData(), &status) == 0 && S_ISREG(status.st_mode) && status.st_mtime < before;
+}
+
+int removeTemporariesOf(const QString& target, std::time_t before)
+{
+    const QString folder = NativePath::folderOf(target);
+    DIR* listing = ::opendir(NativePath::encode(folder).constData());
+    if (!listing)
+        return 0;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QString name = NativePath::decode(entry->d_name);
+        const QByteArray file = NativePath::encode(folder + QLatin1Char('/') + name);
+        if (SaveFileNames::isTemporaryOf(target, name) && isAbandoned(file, before)
+            && ::unlink(file.constData()) == 0)
+            ++removed;
+    }
+    ::closedir(listing);
+    return removed;
 }
 
 } // namespace
 
 int StaleSaveFiles::remove(const QString& path, std::chrono::seconds age)
 {
-    const QFileInfo file(path);
-    const QRegularExpression ours = temporaryNames(file.fileName());
-    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-age.count());
-    QDir folder = file.absoluteDir();
-    int removed = 0;
-    const auto candidates = folder.entryInfoList(
-        { file.fileName() + QStringLiteral(".*") }, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QFileInfo& candidate : candidates) {
-        const bool stale = candidate.lastModified() < before;
-        if (ours.match(candidate.fileName()).hasMatch() && stale && folder.remove(candidate.fileName()))
-            ++removed;
-    }
-    return removed;
+    const std::time_t before = std::time(nullptr) - age.count();
+    return removeTemporariesOf(SettingsFileKind::linkTarget(path), before)
+        + removeTemporariesOf(DamagedFileCopy::backupPath(path), before);
 }

@@ -1,5 +1,7 @@
 #include "settings/UnsavedSettingsReport.h"
 
+#include "settings/NativePath.h"
+
 #include <QSet>
 #include <cstdio>
 
@@ -9,6 +11,6 @@ void reportUnsavedSettings(const QString& path, const QString& reason)
     if (reported.contains(path))
         return;
     reported.insert(path);
-    std::fprintf(
-        stderr, "Twinflip: cannot write the settings file %s: %s\n", qPrintable(path), qPrintable(reason));
+    std::fprintf(stderr, "Twinflip: cannot write the settings file %s: %s\n",
+        NativePath::encode(path).constData(), NativePath::encode(reason).constData());
 }

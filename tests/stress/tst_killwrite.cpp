@@ -333,11 +333,11 @@ private slots:
                     + QByteArray::number(kill.found.size()) + " bytes); " + where);
             (kill.found == before ? keptOld : gotNew)++;
 
-            // QSaveFile links its finished file under a temporary name before renaming it into
-            // place; a kill between the two leaves that complete copy behind.
+            // The finished file is linked under a temporary name before it is renamed into place;
+            // a kill between the two leaves that complete copy behind.
             for (const auto& [name, bytes] : kill.beside) {
                 static const QRegularExpression temporary(
-                    QStringLiteral("^Twinflip\\.ini\\.[A-Za-z0-9]{6}$"));
+                    QStringLiteral("^\\.Twinflip\\.ini\\.twinflip-save-[A-Za-z0-9]{6}$"));
                 QVERIFY2(temporary.match(name).hasMatch(),
                     "left beside the file: " + name.toUtf8() + "; " + where);
                 QVERIFY2(
