@@ -3,6 +3,7 @@
 // where their settings file lives.
 
 #include "support/SignalCatching.h"
+#include "support/X11Windows.h"
 
 #include <QDir>
 #include <QFile>
@@ -141,12 +142,18 @@ private slots:
         QProcess process;
         process.start(program.program, {});
         QVERIFY(process.waitForStarted());
-        QTest::qWait(1500);
+        // The complaint comes from the start-up's read: the game has got that far before it ends.
+        QByteArray errors;
+        QVERIFY(QTest::qWaitFor([&] {
+            errors += process.readAllStandardError();
+            return errors.contains(QFile::encodeName(program.settingsPath()));
+        }, 30000));
+        QVERIFY(waitUntilCatching(process.processId(), SIGTERM));
         ::kill(pid_t(process.processId()), SIGTERM);
         runToTheEnd(process);
-        const QStringList complaints = QString::fromLocal8Bit(process.readAllStandardError())
-                                           .split('\n', Qt::SkipEmptyParts)
-                                           .filter(program.settingsPath());
+        errors += process.readAllStandardError();
+        const QStringList complaints
+            = QString::fromLocal8Bit(errors).split('\n', Qt::SkipEmptyParts).filter(program.settingsPath());
         QCOMPARE(complaints.size(), 1);
         const QFileInfo after(program.settingsPath());
         QVERIFY(!after.isFile() || after.isSymLink());
@@ -184,7 +191,7 @@ private slots:
         });
         process.start(program.program, {});
         QVERIFY(process.waitForStarted());
-        QTest::qWait(700);
+        QVERIFY(waitUntilCatching(process.processId(), SIGTERM));
         ::kill(pid_t(process.processId()), SIGTERM);
         runToTheEnd(process);
         QCOMPARE(linesOf(program.settingsPath()), stored);
@@ -212,8 +219,9 @@ private slots:
         process.setProcessEnvironment(environment);
         process.start(program.program, {});
         QVERIFY(process.waitForStarted());
-        QTest::qWait(1500);
-        QCOMPARE(process.state(), QProcess::Running);
+        // The display is lost only once the game has opened it and shows its window.
+        X11Windows windows(display);
+        QVERIFY(QTest::qWaitFor([&] { return windows.showsAWindowOf(process.processId()); }, 30000));
         server.kill();
         server.waitForFinished();
         runToTheEnd(process);

@@ -41,6 +41,9 @@ public:
             size->height() + top + bottom);
     }
 
+    // Whether process `pid` has a window on screen, framed or not.
+    bool showsAWindowOf(qint64 pid) { return viewableWindowOf(rootWindow(), pid, 3) != XCB_WINDOW_NONE; }
+
     // The client area's size and the least client size its size hints ask for.
     std::optional<std::pair<QSize, QSize>> clientAndMinimumOf(qint64 pid)
     {
