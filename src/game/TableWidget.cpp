@@ -135,9 +135,15 @@ bool TableWidget::isRealFocusGain(Qt::FocusReason reason)
     return reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
 }
 
+// The table's first focus comes with the window's first activation: as it opens under a window
+// manager, and without one only at the player's first click into it. When that click opens a menu,
+// the activation is held back until the menu closes and then arrives like a return from another
+// program. Either way it is the window opening, not a return to the game.
 void TableWidget::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    if (isRealFocusGain(event->reason()))
+    const bool returning = hadFocus;
+    hadFocus = true;
+    if (returning && isRealFocusGain(event->reason()))
         emit focusGained();
 }

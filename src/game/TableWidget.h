@@ -30,7 +30,8 @@ signals:
     // The drawing area changed size: the table must be laid out and drawn anew.
     void resized();
     void pressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF position);
-    // The table gained the focus for real: not merely back from a menu or popup.
+    // The table gained the focus back for real: not for the first time, and not merely back from
+    // a menu or popup.
     void focusGained();
 
 protected:
@@ -48,4 +49,5 @@ private:
 
     const CardTable& cards;
     int marked = 0;
+    bool hadFocus = false;
 };
