@@ -44,6 +44,10 @@ protected:
 private:
     void moveMark(int key);
     void setMark(int slot);
+    // How far the frame reaches into the marked slot and out of it, in pixels.
+    int markReach() const;
+    // The marked slot with the frame around its edge.
+    QRect markArea() const;
     void paintMark(QPainter& painter) const;
     void announceMark() const;
 
