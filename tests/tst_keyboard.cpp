@@ -156,6 +156,38 @@ private slots:
         QCOMPARE(TableCursor::nearestPresent(game.table(), 5), 0);
     }
 
+    // The keys as the player presses them on a full table: the first key shows the mark (End on
+    // the last card, any other on the first), the later ones move it.
+    void keysMoveTheMark_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("marked");
+        // clang-format off
+        QTest::newRow("Right shows the mark on the first card") << QList<int> { Qt::Key_Right } << 1;
+        QTest::newRow("Left shows the mark on the first card") << QList<int> { Qt::Key_Left } << 1;
+        QTest::newRow("Up shows the mark on the first card") << QList<int> { Qt::Key_Up } << 1;
+        QTest::newRow("Down shows the mark on the first card") << QList<int> { Qt::Key_Down } << 1;
+        QTest::newRow("Home shows the mark on the first card") << QList<int> { Qt::Key_Home } << 1;
+        QTest::newRow("End shows the mark on the last card") << QList<int> { Qt::Key_End } << 52;
+        QTest::newRow("Right, Right") << QList<int> { Qt::Key_Right, Qt::Key_Right } << 2;
+        QTest::newRow("Right, Down") << QList<int> { Qt::Key_Right, Qt::Key_Down } << 9;
+        QTest::newRow("End, then Home") << QList<int> { Qt::Key_End, Qt::Key_Home } << 1;
+        QTest::newRow("Right, Right, then Home") << QList<int> { Qt::Key_Right, Qt::Key_Right, Qt::Key_Home } << 1;
+        QTest::newRow("Home, then End") << QList<int> { Qt::Key_Home, Qt::Key_End } << 52;
+        QTest::newRow("End, then Up") << QList<int> { Qt::Key_End, Qt::Key_Up } << 44;
+        QTest::newRow("End, then Left") << QList<int> { Qt::Key_End, Qt::Key_Left } << 51;
+        // clang-format on
+    }
+    void keysMoveTheMark()
+    {
+        QFETCH(QList<int>, keys);
+        TestTable test;
+        test.start();
+        for (int pressed : keys)
+            key(test, Qt::Key(pressed));
+        QTEST(test.window.table()->markedSlot(), "marked");
+    }
+
     void spaceAndEnterTurnTheMarkedCard()
     {
         TestTable test;

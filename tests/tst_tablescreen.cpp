@@ -1,13 +1,17 @@
 // What the table widget has on screen after each step of a seeded game equals a fresh paint of the
 // game's state: turns, a pair removed, a non-pair shown during its wait and turned back, a resize,
-// a deal and a new back design.
+// a deal and a new back design. The keyboard's mark on top of it covers nothing printed on a card.
 
 #include "support/ExpectedTable.h"
 #include "support/TestTable.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QRadioButton>
 #include <QTimer>
+#include <algorithm>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -19,6 +23,41 @@ std::pair<int, int> findTwo(const CardTable& table, bool pair)
             if (table.isPresent(a) && table.isPresent(b) && (table[a].CardRank == table[b].CardRank) == pair)
                 return { a, b };
     return { 0, 0 };
+}
+
+// A card as it looks with nothing printed on it: at each pixel, the colour most of the 52 faces
+// have there. Where a face differs from it, something is printed.
+QImage blankCard(QSize size)
+{
+    std::vector<std::map<QRgb, int>> counts(size.width() * size.height());
+    for (int face = 0; face < 52; ++face) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(TableGreen);
+        QPainter painter(&image);
+        cdtDrawExt(&painter, 0, 0, size.width(), size.height(), face, CardLibrary::FaceMode, 65535);
+        painter.end();
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                ++counts[y * size.width() + x][image.pixel(x, y)];
+    }
+    QImage blank(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const auto& seen = counts[y * size.width() + x];
+            const auto most = std::max_element(
+                seen.begin(), seen.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+            blank.setPixel(x, y, most->first);
+        }
+    return blank;
+}
+
+// The present slot that holds a point of the table, or 0.
+int slotAtPoint(const CardTable& table, QPoint point)
+{
+    for (int slot = 1; slot <= CardTable::SlotCount; ++slot)
+        if (table.isPresent(slot) && table.slotArea(slot).contains(point))
+            return slot;
+    return 0;
 }
 
 } // namespace
@@ -63,6 +102,63 @@ class TestTableScreen : public QObject {
     }
 
 private slots:
+    // The keyboard's mark on a face-up card leaves what is printed on it and on its neighbours as
+    // it was, for every rank, and still shows on all four sides of the card.
+    void markLeavesThePrintReadable_data()
+    {
+        QTest::addColumn<QSize>("windowSize");
+        QTest::newRow("default size") << QSize();
+        QTest::newRow("small") << QSize(520, 330);
+        QTest::newRow("large") << QSize(1200, 860);
+    }
+    void markLeavesThePrintReadable()
+    {
+        QFETCH(QSize, windowSize);
+        TestTable test;
+        test.start();
+        if (windowSize.isValid()) {
+            test.window.resize(windowSize);
+            QTRY_COMPARE(test.shownTable().size(), test.window.table()->size());
+        }
+        TableWidget* widget = test.window.table();
+        for (Qt::Key key : { Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down })
+            QTest::keyClick(widget, key);
+        const int marked = 12;
+        QCOMPARE(widget->markedSlot(), marked);
+        CardTable& table = test.engine().table();
+        const QRect slot = table.slotArea(marked);
+        const QImage blank = blankCard(slot.size());
+        const QList<int> around { 3, 4, 5, 11, marked, 13, 20, 21, 22 };
+        for (int rank = 0; rank < 13; ++rank) {
+            for (int i = 0; i < around.size(); ++i) {
+                table[around[i]].CardFace = 4 * rank + i % 4;
+                table.ShowCard(around[i]);
+            }
+            widget->repaint();
+            const QImage shown = test.shownTable(), fresh = freshPaint(test);
+            QVERIFY(!shown.isNull());
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x) {
+                    if (shown.pixel(x, y) == fresh.pixel(x, y))
+                        continue;
+                    const int under = slotAtPoint(table, QPoint(x, y));
+                    if (!under)
+                        continue;
+                    const QPoint inCard = QPoint(x, y) - table.slotArea(under).topLeft();
+                    QVERIFY2(fresh.pixel(x, y) == blank.pixel(inCard),
+                        qPrintable(QString("rank %1: the mark covers print of slot %2 at (%3, %4)")
+                                       .arg(rank)
+                                       .arg(under)
+                                       .arg(inCard.x())
+                                       .arg(inCard.y())));
+                }
+            const QPoint centre = slot.center();
+            for (QPoint side : { QPoint(slot.left(), centre.y()), QPoint(slot.right(), centre.y()),
+                     QPoint(centre.x(), slot.top()), QPoint(centre.x(), slot.bottom()) })
+                QVERIFY2(shown.pixel(side) != fresh.pixel(side), qPrintable(QString("rank %1").arg(rank)));
+        }
+    }
+
     void screenIsAFreshPaintOfTheState()
     {
         TestTable test(7);

@@ -67,6 +67,30 @@ private slots:
             test.window.statusPanel(2)->text(), realGain ? "Player One's Turn" : GameEngine::newGamePrompt());
     }
 
+    // Without a window manager the window is not made active when it opens. The player's first
+    // click, on the Game menu, asks for it, and the activation arrives while the menu is open: it
+    // is held back, and reaches the window only as the menu closes. It is the window's first
+    // activation, not a return to the game.
+    void firstActivationAsTheMenuClosesKeepsThePrompt()
+    {
+        TestTable test;
+        test.window.Form_Load();
+        test.endGame();
+        QMenuBar* bar = test.window.menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().first()).center());
+        QMenu* menu = gameMenu(test.window);
+        QTRY_COMPARE(QGuiApplication::focusWindow(), menu->windowHandle());
+        QVERIFY(!QApplication::activeWindow());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->rect().bottomRight() + QPoint(200, 200));
+        QTRY_VERIFY(!menu->isVisible());
+        test.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&test.window));
+        QTRY_VERIFY(test.window.table()->hasFocus());
+        QCOMPARE(test.window.statusPanel(2)->text(), GameEngine::newGamePrompt());
+        switchAwayAndBack(test.window); // a real return to the game still rewrites it
+        QCOMPARE(test.window.statusPanel(2)->text(), "Player One's Turn");
+    }
+
     void focusReasons_data()
     {
         QTest::addColumn<int>("reason");

@@ -71,9 +71,8 @@ void paintIndex(QPainter& painter, const FaceLayout& layout, int rank, int suit)
 {
     const qreal centreX = layout.indexTopLeft.x() + layout.indexWidth / 2;
     const QColor ink = FacePalette::suitInk(suit);
-    const qreal widest = layout.indexWidth * 1.15; // lets "10" spill a little into the gap beside it
-    painter.fillPath(
-        RankGlyphs::path(rank, QPointF(centreX, layout.indexTopLeft.y()), layout.rankHeight, widest), ink);
+    const QPointF rankTop(centreX, layout.indexTopLeft.y());
+    painter.fillPath(RankGlyphs::path(rank, rankTop, layout.rankHeight, layout.widestRank), ink);
     const qreal suitTop = layout.indexTopLeft.y() + layout.rankHeight + layout.indexGap;
     const QRectF suitBox(QPointF(centreX - layout.indexSuit.width() / 2, suitTop), layout.indexSuit);
     painter.fillPath(CardArt::suitPath(suit, suitBox), ink);

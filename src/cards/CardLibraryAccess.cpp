@@ -2,6 +2,7 @@
 
 #include "cards/BackDesigns.h"
 #include "cards/CardImageCache.h"
+#include "cards/FaceLayout.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -68,6 +69,11 @@ void CardLibrary::releaseBacksOtherThan(std::int32_t code)
 int CardLibrary::cachedImageCount()
 {
     return cache().count();
+}
+
+int CardLibrary::plainEdge(std::int32_t width, std::int32_t height)
+{
+    return std::max(1, int(std::floor(FaceLayout(QSizeF(width, height)).plainEdge())));
 }
 
 bool cdtInit(std::int32_t& width, std::int32_t& height)

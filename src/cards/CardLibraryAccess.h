@@ -31,4 +31,9 @@ bool isDrawable(std::int32_t card, std::int32_t mode);
 void releaseBacksOtherThan(std::int32_t code);
 // How many card images the library holds.
 int cachedImageCount();
+
+// How many whole pixels in from its edge a card drawn at this size shows only its outline and
+// paper on every face: drawing over that band leaves what is printed readable. At least 1, the
+// outline.
+int plainEdge(std::int32_t width, std::int32_t height);
 } // namespace CardLibrary

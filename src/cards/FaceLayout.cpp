@@ -33,6 +33,7 @@ FaceLayout::FaceLayout(QSizeF cardSize)
     borderWidth = std::min(std::max(1.0, w / 120), std::min(w, h) / 4); // leaves tiny cards some paper
     rankHeight = textScale * ReferenceHeight * mix(0.14, 0.095, largeness);
     indexWidth = rankHeight * 1.05;
+    widestRank = indexWidth * 1.15;
     indexTopLeft = QPointF(std::max(2.0, w * 0.045), std::max(3.0, h * 0.05));
     indexGap = rankHeight * 0.22;
     indexSuit = QSizeF(1, 1.12) * (rankHeight * mix(0.7, 0.8, largeness));
@@ -49,4 +50,11 @@ FaceLayout::FaceLayout(QSizeF cardSize)
     const qreal aceWidth = std::max(0.0, std::min(w - 2 * sideLeft, fitWidth * 0.42));
     acePip = QSizeF(aceWidth, aceWidth * 1.12);
     courtPanel = QRectF(QPointF(sideLeft, indexTopLeft.y()), QPointF(w - sideLeft, h - indexTopLeft.y()));
+}
+
+qreal FaceLayout::plainEdge() const
+{
+    const qreal side = indexTopLeft.x() - (widestRank - indexWidth) / 2;
+    const qreal top = std::min(indexTopLeft.y(), courtPanel.top()) - 1;
+    return std::max(0.0, std::min(side, top));
 }

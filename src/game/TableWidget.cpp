@@ -1,5 +1,6 @@
 #include "game/TableWidget.h"
 
+#include "cards/CardLibraryAccess.h"
 #include "game/CardTable.h"
 #include "game/TableAccessibility.h"
 #include "game/TableCursor.h"
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 
 TableWidget::TableWidget(const CardTable& table, QWidget* parent)
     : QWidget((installTableAccessibility(), parent))
@@ -43,18 +45,29 @@ void TableWidget::paintEvent(QPaintEvent* event)
         paintMark(painter);
 }
 
-// A thick yellow frame between two black ones, inside the slot: it stands out by its shape and
-// its light-dark edges on every back design, on faces and on the green.
+// The cards touch, so the frame lies on the slot's edge: as far into the marked card as it shows
+// only its outline and paper, and as far out over the green or the neighbouring cards' edges. What
+// is printed on the cards stays readable. Orange stands out on the paper, on the green and on the
+// card backs.
+int TableWidget::markReach() const
+{
+    const QRect slot = slotRect(marked);
+    return CardLibrary::plainEdge(slot.width(), slot.height());
+}
+
+QRect TableWidget::markArea() const
+{
+    const int reach = markReach();
+    return slotRect(marked).adjusted(-reach, -reach, reach, reach);
+}
+
 void TableWidget::paintMark(QPainter& painter) const
 {
-    const QRectF area = QRectF(slotRect(marked)).adjusted(0.5, 0.5, -0.5, -0.5);
-    const qreal width = std::clamp(area.width() / 14.0, 2.0, 6.0);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::black, width + 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(area.adjusted(width / 2 + 1, width / 2 + 1, -width / 2 - 1, -width / 2 - 1));
-    painter.setPen(QPen(QColor(255, 214, 0), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(area.adjusted(width / 2 + 1, width / 2 + 1, -width / 2 - 1, -width / 2 - 1));
+    const int reach = markReach();
+    QPainterPath frame;
+    frame.addRect(markArea());
+    frame.addRect(slotRect(marked).adjusted(reach, reach, -reach, -reach));
+    painter.fillPath(frame, QColor(255, 140, 0));
 }
 
 void TableWidget::resizeEvent(QResizeEvent*)
@@ -111,10 +124,10 @@ void TableWidget::setMark(int slot)
     if (slot == marked)
         return;
     if (marked)
-        update(slotRect(marked));
+        update(markArea());
     marked = slot;
     if (marked) {
-        update(slotRect(marked));
+        update(markArea());
         announceMark();
     }
 }
@@ -135,9 +148,15 @@ bool TableWidget::isRealFocusGain(Qt::FocusReason reason)
     return reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
 }
 
+// The table's first focus comes with the window's first activation: as it opens under a window
+// manager, and without one only at the player's first click into it. When that click opens a menu,
+// the activation is held back until the menu closes and then arrives like a return from another
+// program. Either way it is the window opening, not a return to the game.
 void TableWidget::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    if (isRealFocusGain(event->reason()))
+    const bool returning = hadFocus;
+    hadFocus = true;
+    if (returning && isRealFocusGain(event->reason()))
         emit focusGained();
 }

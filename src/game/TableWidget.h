@@ -30,7 +30,8 @@ signals:
     // The drawing area changed size: the table must be laid out and drawn anew.
     void resized();
     void pressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF position);
-    // The table gained the focus for real: not merely back from a menu or popup.
+    // The table gained the focus back for real: not for the first time, and not merely back from
+    // a menu or popup.
     void focusGained();
 
 protected:
@@ -43,9 +44,14 @@ protected:
 private:
     void moveMark(int key);
     void setMark(int slot);
+    // How far the frame reaches into the marked slot and out of it, in pixels.
+    int markReach() const;
+    // The marked slot with the frame around its edge.
+    QRect markArea() const;
     void paintMark(QPainter& painter) const;
     void announceMark() const;
 
     const CardTable& cards;
     int marked = 0;
+    bool hadFocus = false;
 };
