@@ -3,9 +3,11 @@
 target_sources(twinflip_core PRIVATE
   shared/CommandLine.cpp
   shared/ProgramIcon.cpp
+  shared/RegularFileRead.cpp
   game/EarlySignals.cpp
   game/ExitSave.cpp
   game/FrameExtents.cpp
+  game/HelpFileAccess.cpp
   game/HelpFileLocation.cpp
   game/HelpWindow.cpp
   game/PlacementOnScreen.cpp
