@@ -5,7 +5,7 @@
 //   framed  the same cards in a Qt main window that also shows the game's menu bar and a status
 //           bar with three panels of text, so it pays for the fonts as the game must.
 //
-//   startup_probe twinflip|cards|framed START_NS [WIDTH HEIGHT] [first|faces|resizes]
+//   startup_probe twinflip|cards|framed START_NS [WIDTH HEIGHT] [first|faces|resizes] [name=LENGTH]
 //
 // START_NS is the wall clock (CLOCK_REALTIME, ns) just before the process was started. WIDTH x
 // HEIGHT is the window's outer size the game remembers (the floors' window size, frame not
@@ -15,6 +15,7 @@
 //            its window is on screen counts for memory;
 //   faces    after every card has been shown face up once;
 //   resizes  after 500 random resizes that end at the start size, each one painted.
+// name=LENGTH (with WIDTH HEIGHT) names the game's first player, a person, with LENGTH letters.
 
 #include "cards/CardLibraryAccess.h"
 #include "game/CardTable.h"
@@ -147,12 +148,14 @@ QMainWindow* framedCards(CardsWindow* cards)
     return window;
 }
 
-void writeRememberedSize(const QString& folder, QSize outer)
+void writeRememberedSize(const QString& folder, QSize outer, int nameLength)
 {
+    const QString name
+        = nameLength > 0 ? QString(nameLength, QLatin1Char('W')) : QStringLiteral("Player One");
     QFile file(folder + QStringLiteral("/Twinflip.ini"));
     file.open(QIODevice::WriteOnly);
     QTextStream out(&file);
-    const QStringList lines { "[Twinflip]", " ", "Player 1 = Person", "Player 1 Person Name = Player One",
+    const QStringList lines { "[Twinflip]", " ", "Player 1 = Person", "Player 1 Person Name = " + name,
         "Player 1 Computer Skill = 5", " ", "Player 2 = Computer", "Player 2 Person Name = Player Two",
         "Player 2 Computer Skill = 5", " ", "Match Flip Time = 2", "No Match Flip Time = 3",
         "Time Between Computer Selections = 3", "Time Between Computer Matches = 15", " ",
@@ -195,13 +198,17 @@ int main(int argc, char** argv)
     const bool game = argc > 1 && QByteArray(argv[1]) == "twinflip";
     QList<int> numbers;
     QByteArray after("first");
+    int nameLength = 0;
     for (int i = 3; i < argc; ++i) {
         bool number = false;
-        const int value = QByteArray(argv[i]).toInt(&number);
+        const QByteArray argument(argv[i]);
+        const int value = argument.toInt(&number);
         if (number)
             numbers.append(value);
+        else if (argument.startsWith("name="))
+            nameLength = argument.mid(5).toInt();
         else
-            after = argv[i];
+            after = argument;
     }
     const bool sized = numbers.size() == 2;
     const QSize size = sized ? QSize(numbers[0], numbers[1]) : QSize();
@@ -209,7 +216,7 @@ int main(int argc, char** argv)
     std::function<void()> then = reportWhenSettled;
     if (game) {
         if (sized)
-            writeRememberedSize(scratch.path(), size);
+            writeRememberedSize(scratch.path(), size, nameLength);
         auto* window = new PlayTable(scratch.path());
         if (after == "faces")
             then = [window] { showEveryFace(*window); };

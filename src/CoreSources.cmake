@@ -3,9 +3,12 @@
 target_sources(twinflip_core PRIVATE
   shared/CommandLine.cpp
   shared/ProgramIcon.cpp
+  shared/NativePath.cpp
+  shared/RegularFileRead.cpp
   game/EarlySignals.cpp
   game/ExitSave.cpp
   game/FrameExtents.cpp
+  game/HelpFileAccess.cpp
   game/HelpFileLocation.cpp
   game/HelpWindow.cpp
   game/OpenDisplay.cpp
@@ -34,7 +37,6 @@ target_sources(twinflip_core PRIVATE
   settings/DamagedFileCopy.cpp
   settings/FileReplacement.cpp
   settings/ManageINIFile.cpp
-  settings/NativePath.cpp
   settings/SaveFileNames.cpp
   settings/SettingsLines.cpp
   settings/SettingsFileKind.cpp

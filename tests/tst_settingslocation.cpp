@@ -4,7 +4,7 @@
 // stops it with SIGTERM (which ends through the shutdown that writes the settings) and looks at
 // the files.
 
-#include "settings/NativePath.h"
+#include "shared/NativePath.h"
 #include "settings/SettingsLocation.h"
 #include "support/LoadedSettings.h"
 #include "support/SettingsFileBytes.h"

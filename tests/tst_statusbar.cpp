@@ -1,11 +1,14 @@
 // The status bar's three panels: long names shortened so the score and the turn stay in sight,
-// and a window that cannot shrink until the panels print over each other.
+// a name too long to show whole cut short however wide the panel, and a window that cannot shrink
+// until the panels print over each other.
 
+#include "support/SettingsFileBytes.h"
 #include "support/TestTable.h"
 
 #include "game/TableWidget.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QStatusBar>
 
@@ -59,6 +62,94 @@ private slots:
                 panel->fontMetrics().horizontalAdvance(panel->shownText()) <= panel->contentsRect().width());
         QCOMPARE(own->text(), name + " : 0");
         QCOMPARE(QAccessible::queryAccessibleInterface(own)->text(QAccessible::Name), name + " : 0");
+    }
+
+    // However wide the panel, no more than the first 256 characters of a name are shown (and so
+    // measured), then an ellipsis and the whole ending; a character made of two halves is not cut
+    // in two. The label's text, read by assistive tools, stays whole.
+    void nameOver256CharactersIsCutEvenWhenItWouldFit_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QString>("shownName");
+        const QString million(1'000'000, QLatin1Char('i'));
+        const QString smile = QString::fromUtf8("\U0001F600");
+        QTest::newRow("score") << million << " : 12" << QString(256, QLatin1Char('i'));
+        QTest::newRow("turn") << million << "'s Turn" << QString(256, QLatin1Char('i'));
+        QTest::newRow("no ending") << million << "" << QString(256, QLatin1Char('i'));
+        QTest::newRow("257 characters")
+            << QString(257, QLatin1Char('i')) << " : 0" << QString(256, QLatin1Char('i'));
+        QTest::newRow("two halves at the cut")
+            << QString(255, QLatin1Char('i')) + smile + million << " : 0" << QString(255, QLatin1Char('i'));
+    }
+    void nameOver256CharactersIsCutEvenWhenItWouldFit()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, ending);
+        QFETCH(QString, shownName);
+        StatusPanel panel(nullptr);
+        panel.setAlignment(Qt::AlignCenter);
+        panel.resize(panel.fontMetrics().horizontalAdvance(name.left(400) + ending) + 40, 20);
+        panel.setText(name + ending);
+        QCOMPARE(panel.shownText(), shownName + QString::fromUtf8("\u2026") + ending);
+        QCOMPARE(panel.text(), name + ending);
+        QVERIFY(panel.sizeHint().width() <= 200);
+    }
+
+    // Up to 256 characters a name is shown whole when it fits, and the panel asks for the room a
+    // plain label of the same text and frame would ask for.
+    void shortNameIsShownWholeAndAsksForALabelsRoom_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("centred");
+        QTest::newRow("score, centred") << "Player One : 0" << true;
+        QTest::newRow("turn, centred") << "Player One's Turn" << true;
+        QTest::newRow("score, left") << "Player One : 0" << false;
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("right-to-left") << QString::fromUtf8("\u05D0\u05D1\u05D2 : 3") << true;
+        QTest::newRow("256 characters") << QString(256, QLatin1Char('i')) + " : 0" << true;
+    }
+    void shortNameIsShownWholeAndAsksForALabelsRoom()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, centred);
+        StatusPanel panel(nullptr);
+        QLabel label(text);
+        label.setTextFormat(Qt::PlainText);
+        for (QLabel* each : { static_cast<QLabel*>(&panel), &label }) {
+            each->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            each->setMinimumWidth(100);
+            if (centred)
+                each->setAlignment(Qt::AlignCenter);
+        }
+        panel.setText(text);
+        panel.resize(panel.fontMetrics().horizontalAdvance(text) + 40, 20);
+        QCOMPARE(panel.shownText(), text);
+        QCOMPARE(panel.sizeHint(), QSize(std::min(label.sizeHint().width(), 200), label.sizeHint().height()));
+        QCOMPARE(panel.minimumSizeHint(), QSize(0, label.minimumSizeHint().height()));
+    }
+
+    // A name of a million characters from the settings file: the game starts and plays with it,
+    // and the file written on exit still holds every character of it.
+    void millionCharacterNameStaysWholeInTheFile()
+    {
+        TestTable test;
+        const QString name(1'000'000, QLatin1Char('W'));
+        QVERIFY(writeSettingsFile(test.settingsPath(),
+            { "", "", "Person", name, "5", "", "Computer", "Bob", "5", "", "2", "3", "3", "15", "", "Island",
+                "", "Yes", "", "6915", "9435", "1005", "105" }));
+        test.start();
+        StatusPanel* own = test.window.statusPanel(1);
+        QCOMPARE(own->text(), name + " : 0");
+        QVERIFY(own->shownText().endsWith(QString::fromUtf8("\u2026 : 0")));
+        QCOMPARE(test.options().PlayerName[1]->text(), name);
+
+        test.window.MenuGameExit_Click();
+        QCOMPARE(test.programEnds, 1);
+        QFile file(test.settingsPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.value(3), (SettingsLines[3].keyText() + name).toUtf8() + "\r");
     }
 
     void smallestWindowKeepsMenusAndPanelsReadable()

@@ -1,12 +1,50 @@
 #include "game/HelpWindow.h"
 
-#include <QFileInfo>
+#include <QImage>
 #include <QKeyEvent>
+#include <QTextDocument>
 #include <QUrl>
 
-HelpWindow::HelpWindow(QString helpFile, QWidget* parent)
+namespace {
+
+// A picture that is never empty. Given an empty one, or bytes that are no picture, the document
+// loads the picture again by its own name, past every check made here; a refused picture is
+// left out as a single transparent pixel instead.
+QImage pictureFrom(const HelpFileAccess::Result& read)
+{
+    QImage picture;
+    if (read.status == HelpFileAccess::Result::Read)
+        picture.loadFromData(read.bytes);
+    if (picture.isNull()) {
+        picture = QImage(1, 1, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+    }
+    return picture;
+}
+
+// What the window shows in place of a page it does not show.
+QString refusal(const HelpFileAccess::Result& read, bool helpFile)
+{
+    using Result = HelpFileAccess::Result;
+    const QString what = helpFile ? QStringLiteral("The help file") : QStringLiteral("This page");
+    if (read.status == Result::Missing)
+        return QStringLiteral("%1 could not be found.\n\nIt should be at:\n%2").arg(what, read.path);
+    QString why = QStringLiteral("could not be read (%1)").arg(read.reason);
+    if (read.status == Result::NotRegular)
+        why = QStringLiteral("is not a regular file, so it is not shown");
+    else if (read.status == Result::TooLarge)
+        why = QStringLiteral("is larger than %1 MiB, more than a help page can be, so it is not shown")
+                  .arg(HelpFileAccess::PageMaxBytes / (1024 * 1024));
+    else if (read.status == Result::OutOfReach)
+        why = QStringLiteral("is outside the help's folder, so it is not shown");
+    return QStringLiteral("%1 %2.\n\nIt is at:\n%3").arg(what, why, read.path);
+}
+
+} // namespace
+
+HelpWindow::HelpWindow(const QString& helpFile, QWidget* parent)
     : QTextBrowser(parent)
-    , helpFile(std::move(helpFile))
+    , access(helpFile)
 {
     setWindowFlag(Qt::Window);
     setWindowTitle(QStringLiteral("Twinflip Help"));
@@ -16,17 +54,29 @@ HelpWindow::HelpWindow(QString helpFile, QWidget* parent)
 
 void HelpWindow::showContents()
 {
-    if (QFileInfo::exists(helpFile)) {
-        setSource(QUrl::fromLocalFile(helpFile));
+    const QUrl contents = QUrl::fromLocalFile(access.helpFile());
+    if (source().matches(contents, QUrl::RemoveFragment))
         reload();
-    } else {
-        setPlainText(
-            QStringLiteral("The help file could not be found.\n\nIt should be at:\n%1").arg(helpFile));
-    }
+    else
+        setSource(contents);
     moveCursor(QTextCursor::Start);
     show();
     raise();
     activateWindow();
+}
+
+QVariant HelpWindow::loadResource(int type, const QUrl& name)
+{
+    const bool page = type == QTextDocument::HtmlResource || type == QTextDocument::MarkdownResource;
+    const HelpFileAccess::Result read = access.read(name, page);
+    if (type == QTextDocument::ImageResource)
+        return pictureFrom(read);
+    if (read.status == HelpFileAccess::Result::Read)
+        return read.bytes;
+    if (page)
+        return Qt::convertFromPlainText(refusal(read, read.path == access.helpFile()));
+    // Not an empty answer (an invalid QVariant): given none, the document reads the file itself.
+    return QByteArray();
 }
 
 // Esc closes the help, as it closes the game's other windows.

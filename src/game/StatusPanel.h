@@ -5,6 +5,10 @@
 // One panel of the status bar. Its text stays whole as the label's text, for assistive tools; on
 // screen a text too long for the panel keeps its score or turn ending whole and shortens the name
 // before it with an ellipsis. A long text never widens the panel or the window.
+//
+// No more than the first 256 characters of a name are ever measured or shown, however wide the
+// panel: a name may be as long as the settings file allows (a million characters), and the panel
+// is measured on every paint and every layout.
 class StatusPanel : public QLabel {
     Q_OBJECT
 public:
@@ -21,4 +25,6 @@ protected:
 
 private:
     QRect textArea() const;
+    QString measuredText() const;
+    QSize roomFor(const QString& shown) const;
 };

@@ -1,7 +1,7 @@
 #include "settings/DamagedFileCopy.h"
 
 #include "settings/FileReplacement.h"
-#include "settings/NativePath.h"
+#include "shared/NativePath.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "settings/FileReplacement.h"
 
-#include "settings/NativePath.h"
+#include "shared/NativePath.h"
 #include "settings/SaveFileNames.h"
 
 #include <cerrno>

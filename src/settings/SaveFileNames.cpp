@@ -1,6 +1,6 @@
 #include "settings/SaveFileNames.h"
 
-#include "settings/NativePath.h"
+#include "shared/NativePath.h"
 
 #include <QRandomGenerator>
 #include <algorithm>

@@ -1,13 +1,12 @@
 #include "settings/SettingsFileKind.h"
 
-#include "settings/NativePath.h"
+#include "shared/NativePath.h"
 
 #include <QSet>
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,52 +15,11 @@ namespace {
 // As many links in a row as the system itself follows.
 constexpr int MaxLinks = 40;
 
-// Reads up to MaxBytes + 1 bytes, so a longer file is known to be longer.
-bool readUpToLimit(int fd, QByteArray& bytes)
-{
-    bytes.resize(SettingsFileKind::MaxBytes + 1);
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return false;
-        if (got == 0)
-            break;
-        done += got;
-    }
-    bytes.resize(done);
-    return true;
-}
-
 } // namespace
 
 SettingsFileKind::Contents SettingsFileKind::readRegular(const QString& path)
 {
-    Contents contents;
-    const int fd = ::open(NativePath::encode(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        contents.status = errno == ENOENT ? Contents::Missing : Contents::Unreadable;
-        contents.reason = QString::fromLocal8Bit(std::strerror(errno));
-        return contents;
-    }
-    struct stat status { };
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        contents.status = Contents::NotRegular;
-        contents.reason = QStringLiteral("not a regular file");
-        return contents;
-    }
-    const bool read = readUpToLimit(fd, contents.bytes);
-    if (!read)
-        contents.reason = QString::fromLocal8Bit(std::strerror(errno));
-    ::close(fd);
-    contents.status = read ? Contents::Read : Contents::Unreadable;
-    contents.cut = contents.bytes.size() > MaxBytes;
-    if (contents.cut)
-        contents.bytes.truncate(MaxBytes);
-    return contents;
+    return RegularFile::readAtMost(path, MaxBytes);
 }
 
 SettingsFileKind::Replacing SettingsFileKind::mayBeReplaced(const QString& path, QString& reason)

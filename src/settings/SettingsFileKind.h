@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QByteArray>
+#include "shared/RegularFileRead.h"
+
 #include <QString>
 
 // Guards around the settings file's path: only a regular file, or a link to one, is ever read or
@@ -13,14 +14,10 @@ namespace SettingsFileKind {
 // within it is treated as damaged.
 constexpr qint64 MaxBytes = 1024 * 1024;
 
-struct Contents {
-    enum Status { Read, Missing, NotRegular, Unreadable } status = Missing;
-    QByteArray bytes; // at most MaxBytes
-    bool cut = false; // the file holds more than MaxBytes
-    QString reason; // why it could not be read
-};
+using Contents = RegularFile::Contents;
 
-// Opens without waiting (a pipe with no writer would block the open) and reads only a regular file.
+// Opens without waiting (a pipe with no writer would block the open) and reads only a regular
+// file, at most MaxBytes of it.
 Contents readRegular(const QString& path);
 
 enum class Replacing {

@@ -1,6 +1,6 @@
 #include "settings/SettingsFolder.h"
 
-#include "settings/NativePath.h"
+#include "shared/NativePath.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "settings/SettingsLocation.h"
 
-#include "settings/NativePath.h"
+#include "shared/NativePath.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "settings/StaleSaveFiles.h"
 
 #include "settings/DamagedFileCopy.h"
-#include "settings/NativePath.h"
+#include "shared/NativePath.h"
 #include "settings/SaveFileNames.h"
 #include "settings/SettingsFileKind.h"
 

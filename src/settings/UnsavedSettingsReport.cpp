@@ -1,6 +1,6 @@
 #include "settings/UnsavedSettingsReport.h"
 
-#include "settings/NativePath.h"
+#include "shared/NativePath.h"
 
 #include <QSet>
 #include <cstdio>

@@ -7,7 +7,7 @@
 // conversion turns a byte that is not UTF-8 into U+FFFD, so a folder named that way would be made
 // under another name and never found again. Here each such byte becomes a lone surrogate,
 // U+DC80 to U+DCFF, that turns back into the same byte: every name survives the trip unchanged.
-// Every file-system call of the settings files goes through encode().
+// Every file-system call of the settings files and the help goes through encode().
 namespace NativePath {
 
 QString decode(const QByteArray& bytes);

@@ -1,4 +1,4 @@
-#include "settings/NativePath.h"
+#include "shared/NativePath.h"
 
 namespace {
 
