@@ -1,5 +1,6 @@
 # The Debian package, built by CPack from the same install (scripts/package). Its dependencies on
 # shared libraries are computed by dpkg-shlibdeps from the program itself.
+include(${CMAKE_CURRENT_LIST_DIR}/InstallDirs.cmake)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME twinflip)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -20,5 +21,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # holds them; without it the game cannot open a window.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
 set(CPACK_OUTPUT_FILE_PREFIX ${PROJECT_BINARY_DIR})
-set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebianGamesFolder.cmake)
+# What the pre-build scripts need to know of this build.
+set(CPACK_TWINFLIP_OBJCOPY ${CMAKE_OBJCOPY})
+set(CPACK_TWINFLIP_PROGRAM ${TWINFLIP_PROGRAM_DIR}/twinflip)
+set(CPACK_PRE_BUILD_SCRIPTS
+  ${PROJECT_SOURCE_DIR}/cmake/DebianStripComment.cmake
+  ${PROJECT_SOURCE_DIR}/cmake/DebianGamesFolder.cmake)
 include(CPack)

@@ -50,21 +50,18 @@ private slots:
         QCOMPARE(game.window.panels[3], "Meg : 10");
     }
 
+    // The delays come back exactly as the player set them, whatever their text.
     void dealDuringAMoveIsDeferred_data()
     {
         QTest::addColumn<QStringList>("captions");
-        QTest::addColumn<QStringList>("restored");
-        QTest::newRow("defaults") << QStringList { "2", "3", "3", "15" }
-                                  << QStringList { "2", "3", "3", "15" };
-        QTest::newRow("halves to even")
-            << QStringList { "2.5", "3.5", "0.5", "60" } << QStringList { "2", "4", "0", "60" };
-        QTest::newRow("not a number")
-            << QStringList { "abc", "", "-1", "99999" } << QStringList { "0", "0", "-1", "32767" };
+        QTest::newRow("defaults") << QStringList { "2", "3", "3", "15" };
+        QTest::newRow("fractions") << QStringList { "2.5", "1.5", "2.5", "0.5" };
+        QTest::newRow("beyond 16 bits") << QStringList { "86400", "1e308", "32768", "-40000" };
+        QTest::newRow("not a number") << QStringList { "abc", "", " 7 ", "0x10" };
     }
     void dealDuringAMoveIsDeferred()
     {
         QFETCH(QStringList, captions);
-        QFETCH(QStringList, restored);
         FakeGame game;
         game.engine.NewGame();
         for (int k = 1; k <= 4; ++k)
@@ -90,7 +87,7 @@ private slots:
         QVERIFY(!game.state().NewGamePending);
         QCOMPARE(game.engine.dealCount(), dealsBefore + 1);
         for (int k = 1; k <= 4; ++k)
-            QCOMPARE(game.options.delays[k], restored[k - 1]);
+            QCOMPARE(game.options.delays[k], captions[k - 1]);
         QCOMPARE(game.state().Score[1], 0);
         QCOMPARE(game.table()[7].DrawMode, 1);
     }

@@ -374,6 +374,54 @@ private slots:
         }
     }
 
+    // A deal asked for during a move zeroes the delays until the move has ended. The dialog opened
+    // meanwhile shows the zeros; the deal puts the player's delays back into the open dialog, and
+    // neither Cancel nor OK, before the deal or after it, brings the zeros back.
+    void deferredDealGivesTheOpenDialogThePlayersDelays_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<bool>("closedAfterTheDeal");
+        QTest::newRow("Cancel after the deal") << true << true;
+        QTest::newRow("OK after the deal") << false << true;
+        QTest::newRow("Cancel before the deal") << true << false;
+        QTest::newRow("OK before the deal") << false << false;
+    }
+    void deferredDealGivesTheOpenDialogThePlayersDelays()
+    {
+        QFETCH(bool, cancel);
+        QFETCH(bool, closedAfterTheDeal);
+        TestTable test;
+        test.start();
+        frmOptions& options = test.options();
+        const QStringList asSet { "2.5", "1.5", "2.5", "0.5" };
+        for (int k = 1; k <= 4; ++k)
+            options.setDelayCaption(k, asSet[k - 1]);
+        const auto delays = [&options] {
+            QStringList captions;
+            for (int k = 1; k <= 4; ++k)
+                captions << options.delayCaption(k);
+            return captions;
+        };
+        GameState& state = test.engine().state();
+        state.ComputerBusy = true;
+        QTest::keyClick(&test.window, Qt::Key_F2);
+        test.showOptions();
+        QCOMPARE(delays(), QStringList({ "0", "0", "0", "0" }));
+        const auto endTheMove = [&test, &state] {
+            state.ComputerBusy = false;
+            test.engine().NewGame();
+        };
+        if (closedAfterTheDeal) {
+            endTheMove();
+            QCOMPARE(delays(), asSet);
+        }
+        (cancel ? options.CmdCancel : options.CmdOK)->click();
+        if (!closedAfterTheDeal)
+            endTheMove();
+        QVERIFY(!state.NewGamePending);
+        QCOMPARE(delays(), asSet);
+    }
+
     // Tab stops at the selected button of each player's pair, as option buttons do, and passes
     // over disabled and hidden controls; Shift+Tab walks the same round backwards.
     void tabWalksTheDesignedOrder_data()

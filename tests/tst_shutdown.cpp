@@ -239,6 +239,40 @@ private slots:
         QCOMPARE(lines.mid(10, 4), remembered("Yes").mid(10, 4));
     }
 
+    // F2 while the computer is between its two cards defers the deal and zeroes the delays; whether
+    // the program ends before that deal or after it, the file keeps the delays exactly as the
+    // player set them.
+    void dealDuringAComputersMoveKeepsTheDelaysAsSet_data()
+    {
+        QTest::addColumn<QStringList>("delays");
+        QTest::addColumn<bool>("exitAfterTheDeal");
+        const QStringList fractions { "2.5", "1.5", "2.5", "0.5" };
+        QTest::newRow("fractions, exit before the deal") << fractions << false;
+        QTest::newRow("fractions, exit after the deal") << fractions << true;
+        QTest::newRow("a day") << QStringList { "86400", "86400", "86400", "86400" } << false;
+        QTest::newRow("the largest double") << QStringList { "1e308", "1e308", "1e308", "1e308" } << false;
+    }
+    void dealDuringAComputersMoveKeepsTheDelaysAsSet()
+    {
+        QFETCH(QStringList, delays);
+        QFETCH(bool, exitAfterTheDeal);
+        QStringList settings = remembered("Yes", "[Twinflip]", "Computer");
+        const QStringList keys { "Match Flip Time = ", "No Match Flip Time = ",
+            "Time Between Computer Selections = ", "Time Between Computer Matches = " };
+        for (int k = 0; k < 4; ++k)
+            settings[10 + k] = keys[k] + delays[k];
+        ProgramDir program(SCRIPTED_TWINFLIP, settings);
+        QProcess process;
+        process.start(program.program,
+            { exitAfterTheDeal ? "deal-in-computer-move-dealt-then-f3" : "deal-in-computer-move-then-f3" });
+        runToTheEnd(process);
+        const QString zeroed = "pending 1, delays 0 0 0 0";
+        const QString asSet = "pending 0, delays " + delays.join(' ');
+        const QString reports = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+        QCOMPARE(reports.split('\n'), QStringList({ zeroed, exitAfterTheDeal ? asSet : zeroed }));
+        QCOMPARE(linesOf(program.settingsPath()).mid(0, 19), settings.mid(0, 19));
+    }
+
     // Start, change nothing, leave; again and again: the window keeps its size and place.
     void windowComesBackWhereItWas()
     {

@@ -4,7 +4,6 @@
 #include "options/OptionsStore.h"
 #include "shared/CommonVariables.h"
 #include "shared/NumberText.h"
-#include "shared/Rounding.h"
 
 #include <algorithm>
 
@@ -40,13 +39,14 @@ void GameEngine::NewGame()
 }
 
 // Saves the four delays and zeroes them, so the move in progress finishes without pauses; whoever
-// ends the move deals then.
+// ends the move deals then. The captions are saved as the text they are, so the delays come back
+// exactly as the player set them, fractions and all.
 void GameEngine::deferDeal()
 {
     if (game.NewGamePending)
         return;
     for (int k = 1; k <= OptionsStore::DelayCount; ++k)
-        game.SavedDelays[k] = Rounding::toInt16(NumberText::secondsFromCaption(options.delayCaption(k)));
+        game.SavedDelays[k] = options.delayCaption(k);
     for (int k = 1; k <= OptionsStore::DelayCount; ++k)
         options.setDelayCaption(k, QStringLiteral("0"));
     game.NewGamePending = true;
@@ -55,7 +55,7 @@ void GameEngine::deferDeal()
 void GameEngine::restoreSavedDelays()
 {
     for (int k = 1; k <= OptionsStore::DelayCount; ++k)
-        options.setDelayCaption(k, QString::number(game.SavedDelays[k]));
+        options.putBackDelayCaption(k, game.SavedDelays[k]);
 }
 
 void GameEngine::dealNow()

@@ -2,6 +2,7 @@
 
 #include "shared/OneBased.h"
 
+#include <QString>
 #include <cstdint>
 
 // Whose turn it is, the scores, and the flags that order a turn against a deal requested meanwhile.
@@ -13,6 +14,7 @@ struct GameState {
     bool ComputerBusy = false;
     // A deal was asked for while ComputerBusy was set and is made when the move ends.
     bool NewGamePending = false;
-    // The four delays a pending deal saved before zeroing them, in OptionsStore::Delay order.
-    OneBased<std::int16_t, 4> SavedDelays;
+    // The four delay captions a pending deal saved before zeroing them, in OptionsStore::Delay
+    // order, as the text they were.
+    OneBased<QString, 4> SavedDelays;
 };

@@ -22,4 +22,7 @@ public:
     virtual int skill(int player) const = 0; // Slider(player), 0..10
     virtual QString delayCaption(int delay) const = 0; // seconds, as text
     virtual void setDelayCaption(int delay, const QString& caption) = 0;
+    // A delay that the game zeroed for a deal it put off comes back as the player set it. A store
+    // that keeps values to return to (the options dialog's Cancel) keeps this one, never the zero.
+    virtual void putBackDelayCaption(int delay, const QString& caption) { setDelayCaption(delay, caption); }
 };

@@ -271,3 +271,11 @@ void frmOptions::setDelayCaption(int delay, const QString& caption)
     delayLabel(delay)->setText(caption);
     (delay == OptionsStore::FlipTimeOnMatch ? SpinMatch : SpinNoMatch[delay - 2])->fitBuddy();
 }
+
+// The dialog may be open while the game puts a delay back: Cancel then returns to the player's
+// delay, not to the zero the dialog showed when it opened.
+void frmOptions::putBackDelayCaption(int delay, const QString& caption)
+{
+    setDelayCaption(delay, caption);
+    saved.delays[delay] = caption;
+}

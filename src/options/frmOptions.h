@@ -91,6 +91,7 @@ public:
     int skill(int player) const override;
     QString delayCaption(int delay) const override;
     void setDelayCaption(int delay, const QString& caption) override;
+    void putBackDelayCaption(int delay, const QString& caption) override;
 
     // OptionValues, on the controls below
     bool isPerson(int player) const override;

@@ -2,6 +2,7 @@
 // watch the real shutdown (which ends the process) from outside:
 //
 //   scripted-twinflip f3 | close | destroy | deal-deferred-then-f3
+//                     | deal-in-computer-move-then-f3 | deal-in-computer-move-dealt-then-f3
 
 #include "game/GameEngine.h"
 #include "game/PlayTable.h"
@@ -19,18 +20,55 @@ void afterMs(int ms, std::function<void()> action)
     QTimer::singleShot(ms, std::move(action));
 }
 
+// Runs `action` as soon as `ready` holds, looking every few milliseconds.
+void once(std::function<bool()> ready, std::function<void()> action)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, ready, action] {
+        if (!ready())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        action();
+    });
+    poll->start(5);
+}
+
+void reportDelays(PlayTable* window)
+{
+    QStringList delays;
+    for (int k = 1; k <= 4; ++k)
+        delays << window->options().delayCaption(k);
+    const int pending = window->engine().state().NewGamePending;
+    std::printf("pending %d, delays %s\n", pending, qPrintable(delays.join(' ')));
+}
+
 // Deal while a move is in progress, which defers the deal and zeroes the delays; report what the
 // deferral left, then Exit before the move has ended.
 void dealDuringAMoveThenExit(PlayTable* window)
 {
-    GameState& state = window->engine().state();
-    state.ComputerBusy = true;
+    window->engine().state().ComputerBusy = true;
     QTest::keyClick(window, Qt::Key_F2);
-    QStringList delays;
-    for (int k = 1; k <= 4; ++k)
-        delays << window->options().delayCaption(k);
-    std::printf("pending %d, delays %s\n", int(state.NewGamePending), qPrintable(delays.join(' ')));
+    reportDelays(window);
     QTest::keyClick(window, Qt::Key_F3);
+}
+
+// Deal (F2) while the computer is in the middle of a selection, and report what the deferral left;
+// then Exit, at once or once the move has ended and the deferred deal has been made.
+void dealDuringAComputersMove(PlayTable* window, bool awaitTheDeal)
+{
+    GameEngine& engine = window->engine();
+    once([&engine] { return engine.state().ComputerBusy; },
+        [window, &engine, awaitTheDeal] {
+            const int deals = engine.dealCount();
+            QTest::keyClick(window, Qt::Key_F2);
+            reportDelays(window);
+            once([&engine, deals, awaitTheDeal] { return !awaitTheDeal || engine.dealCount() > deals; },
+                [window] {
+                    reportDelays(window);
+                    QTest::keyClick(window, Qt::Key_F3);
+                });
+        });
 }
 
 void runScript(const QString& script, PlayTable* window)
@@ -43,6 +81,10 @@ void runScript(const QString& script, PlayTable* window)
         afterMs(200, [window] { delete window; });
     else if (script == "deal-deferred-then-f3")
         afterMs(200, [window] { dealDuringAMoveThenExit(window); });
+    else if (script == "deal-in-computer-move-then-f3")
+        dealDuringAComputersMove(window, false);
+    else if (script == "deal-in-computer-move-dealt-then-f3")
+        dealDuringAComputersMove(window, true);
 }
 
 } // namespace
