@@ -280,19 +280,22 @@ private slots:
         QFETCH(bool, computerOpens);
         QFETCH(QList<int>, clicks);
         QFETCH(QStringList, delays);
-        QFETCH(QString, pauseState);
-        QFETCH(QStringList, expected);
+        QFETCH(QString, pausing);
+        QFETCH(QString, dealt);
         TestTable test(1);
         startWith(test, computerOpens ? ComputerAnnAgainstBob : AnnAgainstBob, delays);
         PlayTable& window = test.window;
         SeenStates seen([&window] { return tableState(window); });
-        seen.then([&] { return tableState(window).startsWith(pauseState); },
-            [&] { askForADealInThePause(window, seen); });
+        seen.then(
+            [&] { return tableState(window) == pausing; }, [&] { askForADealInThePause(window, seen); });
         seen.until(
             [&seen](const QString& state) { return seen.list().contains("Deal") && isFreshDeal(state); });
         clickCards(window, clicks);
         QVERIFY(QTest::qWaitFor([&] { return seen.isStopped(); }, 20000));
-        verifyStates(seen.list(), expected);
+        // The pause runs on, and the deal comes when it ends, in the same step as the move's end:
+        // the move's own result (the pair taken, the turn passed) is never seen.
+        verifyStates(
+            seen.list(), { dealt, pausing, "Deal", pausing, "a quarter of the pause", pausing, dealt });
         QCOMPARE(delaysThroughTheOptionsDialog(window), "dialog shows " + delays.join(' '));
     }
 
@@ -304,7 +307,10 @@ private slots:
     void optionsDialogOpenedWhileADealWaits()
     {
         QFETCH(QString, button);
-        QFETCH(QStringList, expected);
+        const QString pausing = "52 cards, 2 up | Ann : 0 | Ann's Turn | Bob : 0";
+        const QStringList expected { "52 cards, 0 up | Ann : 0 | Ann's Turn | Bob : 0", pausing, "Deal",
+            pausing, "Options", pausing, "dialog shows 0 0 0 0", pausing, button, pausing,
+            "52 cards, 0 up | Ann : 0 | Ann's Turn | Bob : 0" };
         TestTable test(1);
         const QStringList delays { "1", "4", "5", "15" };
         startWith(test, AnnAgainstBob, delays);
@@ -523,75 +529,25 @@ void TestGameSequence::dealAskedForDuringAMoveIsMadeWhenItsPauseEnds_data()
     QTest::addColumn<bool>("computerOpens");
     QTest::addColumn<QList<int>>("clicks"); // places in the table's list of cards
     QTest::addColumn<QStringList>("delays"); // the one the move pauses for is 1 second
-    QTest::addColumn<QString>("pauseState");
-    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("pausing"); // what is seen while the move pauses
+    QTest::addColumn<QString>("dealt"); // what is seen before the move and after the deal
+    const QString annPausing = "52 cards, 2 up | Ann : 0 | Ann's Turn | Bob : 0";
+    const QString annDealt = "52 cards, 0 up | Ann : 0 | Ann's Turn | Bob : 0";
     QTest::newRow("after a pair") << false << QList<int> { 1, 2 } << QStringList { "1", "4", "5", "15" }
-                                  << "52 cards, 2 up"
-                                  << QStringList {
-                                         "52 cards, 0 up | Ann : 0 | Ann's Turn | Bob : 0",
-                                         "52 cards, 2 up | Ann : 0 | Ann's Turn | Bob : 0",
-                                         "Deal",
-                                         "52 cards, 2 up | Ann : 0 | Ann's Turn | Bob : 0",
-                                         "a quarter of the pause",
-                                         "52 cards, 2 up | Ann : 0 | Ann's Turn | Bob : 0",
-                                         "52 cards, 0 up | Ann : 0 | Ann's Turn | Bob : 0",
-                                     };
+                                  << annPausing << annDealt;
     QTest::newRow("after a non-pair")
-        << false << QList<int> { 3, 4 } << QStringList { "4", "1", "5", "15" } << "52 cards, 2 up"
-        << QStringList {
-               "52 cards, 0 up | Ann : 0 | Ann's Turn | Bob : 0",
-               "52 cards, 2 up | Ann : 0 | Ann's Turn | Bob : 0",
-               "Deal",
-               "52 cards, 2 up | Ann : 0 | Ann's Turn | Bob : 0",
-               "a quarter of the pause",
-               "52 cards, 2 up | Ann : 0 | Ann's Turn | Bob : 0",
-               "52 cards, 0 up | Ann : 0 | Ann's Turn | Bob : 0",
-           };
+        << false << QList<int> { 3, 4 } << QStringList { "4", "1", "5", "15" } << annPausing << annDealt;
     QTest::newRow("between the computer's two cards")
-        << true << QList<int> {} << QStringList { "4", "5", "1", "15" } << "52 cards, 1 up"
-        << QStringList {
-               "52 cards, 0 up | Chip : 0 | Chip's Turn | Bob : 0",
-               "52 cards, 1 up | Chip : 0 | Chip's Turn | Bob : 0",
-               "Deal",
-               "52 cards, 1 up | Chip : 0 | Chip's Turn | Bob : 0",
-               "a quarter of the pause",
-               "52 cards, 1 up | Chip : 0 | Chip's Turn | Bob : 0",
-               "52 cards, 0 up | Chip : 0 | Chip's Turn | Bob : 0",
-           };
+        << true << QList<int> {} << QStringList { "4", "5", "1", "15" }
+        << "52 cards, 1 up | Chip : 0 | Chip's Turn | Bob : 0"
+        << "52 cards, 0 up | Chip : 0 | Chip's Turn | Bob : 0";
 }
 
 void TestGameSequence::optionsDialogOpenedWhileADealWaits_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QStringList>("expected");
-    QTest::newRow("Cancel") << "Cancel"
-                            << QStringList {
-                                   "52 cards, 0 up | Ann : 0 | Ann's Turn | Bob : 0",
-                                   "52 cards, 2 up | Ann : 0 | Ann's Turn | Bob : 0",
-                                   "Deal",
-                                   "52 cards, 2 up | Ann : 0 | Ann's Turn | Bob : 0",
-                                   "Options",
-                                   "52 cards, 2 up | Ann : 0 | Ann's Turn | Bob : 0",
-                                   "dialog shows 0 0 0 0",
-                                   "52 cards, 2 up | Ann : 0 | Ann's Turn | Bob : 0",
-                                   "Cancel",
-                                   "52 cards, 2 up | Ann : 0 | Ann's Turn | Bob : 0",
-                                   "52 cards, 0 up | Ann : 0 | Ann's Turn | Bob : 0",
-                               };
-    QTest::newRow("OK") << "OK"
-                        << QStringList {
-                               "52 cards, 0 up | Ann : 0 | Ann's Turn | Bob : 0",
-                               "52 cards, 2 up | Ann : 0 | Ann's Turn | Bob : 0",
-                               "Deal",
-                               "52 cards, 2 up | Ann : 0 | Ann's Turn | Bob : 0",
-                               "Options",
-                               "52 cards, 2 up | Ann : 0 | Ann's Turn | Bob : 0",
-                               "dialog shows 0 0 0 0",
-                               "52 cards, 2 up | Ann : 0 | Ann's Turn | Bob : 0",
-                               "OK",
-                               "52 cards, 2 up | Ann : 0 | Ann's Turn | Bob : 0",
-                               "52 cards, 0 up | Ann : 0 | Ann's Turn | Bob : 0",
-                           };
+    QTest::newRow("Cancel") << "Cancel";
+    QTest::newRow("OK") << "OK";
 }
 
 QTEST_MAIN(TestGameSequence)
