@@ -128,7 +128,11 @@ public:
         QCoreApplication::instance()->installEventFilter(this);
         sample();
     }
-    ~SeenStates() override { stop(); }
+    ~SeenStates() override
+    {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeEventFilter(this);
+    }
 
     void then(std::function<bool()> condition, std::function<void()> action)
     {
@@ -142,19 +146,16 @@ public:
         states << what;
         states << read();
     }
-    void stop()
-    {
-        if (QCoreApplication::instance())
-            QCoreApplication::instance()->removeEventFilter(this);
-        stopped = true;
-    }
+    // Ends the record; the steps left still run, so that a program that went another way than
+    // the record expected is not left waiting in a dialog the script was to close.
+    void stop() { stopped = true; }
     bool isStopped() const { return stopped; }
     const QStringList& list() const { return states; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent*) override
     {
-        if (watched != this && !stopped && !samplePosted) {
+        if (watched != this && !samplePosted && (!stopped || next < steps.size())) {
             samplePosted = true;
             QMetaObject::invokeMethod(
                 this, [this] { sampleAndStep(); }, Qt::QueuedConnection);
@@ -171,10 +172,9 @@ private:
     void sampleAndStep()
     {
         samplePosted = false;
-        if (stopped)
-            return;
-        sample();
-        if (!stopped && next < steps.size() && steps[next].condition()) {
+        if (!stopped)
+            sample();
+        if (next < steps.size() && steps[next].condition()) {
             const Step step = steps[next++];
             step.action();
         }
