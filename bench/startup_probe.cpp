@@ -18,7 +18,7 @@
 // name=LENGTH (with WIDTH HEIGHT) names the game's first player, a person, with LENGTH letters.
 
 #include "cards/CardLibraryAccess.h"
-#include "game/CardTable.h"
+#include "rules/CardTable.h"
 #include "game/GameEngine.h"
 #include "game/PlayTable.h"
 #include "game/TableWidget.h"

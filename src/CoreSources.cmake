@@ -5,6 +5,7 @@ target_sources(twinflip_core PRIVATE
   shared/ProgramIcon.cpp
   shared/NativePath.cpp
   shared/RegularFileRead.cpp
+  shared/Rounding.cpp
   game/EarlySignals.cpp
   game/ExitSave.cpp
   game/FrameExtents.cpp
@@ -15,8 +16,10 @@ target_sources(twinflip_core PRIVATE
   game/PlacementOnScreen.cpp
   game/PlayTable.cpp
   game/SignalRelay.cpp
+  game/SlotDescription.cpp
   game/StatusPanel.cpp
   game/TableAccessibility.cpp
+  game/TableLayout.cpp
   game/TablePicture.cpp
   game/TableWidget.cpp
   about/AboutTexts.cpp

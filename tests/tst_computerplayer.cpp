@@ -2,7 +2,7 @@
 
 #include "support/FakeGame.h"
 
-#include "game/ComputerPlayer.h"
+#include "rules/ComputerPlayer.h"
 
 #include <QTest>
 #include <set>

@@ -4,7 +4,7 @@
 
 #include "support/TestTable.h"
 
-#include "game/CardTable.h"
+#include "rules/CardTable.h"
 #include "support/SettingsFileBytes.h"
 
 #include <QImage>

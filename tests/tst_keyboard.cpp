@@ -5,7 +5,7 @@
 #include "support/TestTable.h"
 
 #include "game/SlotDescription.h"
-#include "game/TableCursor.h"
+#include "rules/TableCursor.h"
 #include "game/TableWidget.h"
 
 #include <QAccessible>

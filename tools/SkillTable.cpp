@@ -14,7 +14,7 @@
 #include "game/GameWindowControls.h"
 #include "options/OptionsStore.h"
 #include "shared/CommonVariables.h"
-#include "shared/RandomSource.h"
+#include "rules/RandomSource.h"
 
 #include <array>
 #include <chrono>

@@ -3,7 +3,6 @@
 #include "about/frmAbout.h"
 #include "cards/CardLibraryAccess.h"
 #include "game/FrameExtents.h"
-#include "game/GameEngine.h"
 #include "game/HelpFileLocation.h"
 #include "game/HelpWindow.h"
 #include "game/PlacementOnScreen.h"
@@ -11,8 +10,12 @@
 #include "game/StatusPanel.h"
 #include "game/TablePicture.h"
 #include "game/TableWidget.h"
-#include "game/WaitSeconds.h"
+#include "options/OptionsStore.h"
 #include "options/frmOptions.h"
+#include "rules/ComputerPlayer.h"
+#include "rules/Game.h"
+#include "rules/NumberText.h"
+#include "rules/PersonPlayer.h"
 #include "settings/ManageINIFile.h"
 #include "shared/DesignLayout.h"
 #include "shared/ProgramIcon.h"
@@ -80,26 +83,117 @@ PlayTable::PlayTable(const QString& programDirectory, RandomSource::SeedFunction
     setWindowTitle(QStringLiteral("Twinflip"));
     optionsDialog = new frmOptions(
         shared, *this, [this] { processSettingsFile(QStringLiteral("Read")); }, this);
-    game = std::make_unique<GameEngine>(shared, random, *optionsDialog, *this);
-    tableWidget = new TableWidget(game->table(), this);
-    game->table().reportChangesTo(tableWidget);
+    play = new Game(random, this);
+    tableWidget = new TableWidget(play->table(), this);
     setCentralWidget(tableWidget);
     createStatusBar();
     createWinnersBox();
-    Timer1.setInterval(500);
-    Timer2.setInterval(100);
     createMenus();
     keepRoomForThePrompt();
     setDesignPlacement();
-    connect(&Timer1, &QTimer::timeout, this, [this] { game->onTimer1Tick(); });
-    connect(&Timer2, &QTimer::timeout, this, [this] { game->onTimer2Tick(); });
-    connect(tableWidget, &TableWidget::resized, this, &PlayTable::Form_Resize);
-    connect(tableWidget, &TableWidget::pressed, this,
-        [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, QPointF at) {
-            game->Form_MouseDown(int(button), int(shift), float(at.x()), float(at.y()));
-        });
+    connectGame();
     connect(tableWidget, &TableWidget::focusGained, this, &PlayTable::Form_GotFocus);
+    connect(optionsDialog, &QDialog::finished, this, &PlayTable::optionsClosed);
     connect(new SignalRelay(this), &SignalRelay::terminationRequested, this, &PlayTable::AllDone);
+}
+
+void PlayTable::connectGame()
+{
+    connect(play, &Game::dealt, this, &PlayTable::showDeal);
+    connect(play, &Game::cardTurnedUp, this, [this](int slot) { showSlots(slot, slot); });
+    connect(play, &Game::pairTaken, this, &PlayTable::showSlots);
+    connect(play, &Game::nonPairTurnedBack, this, &PlayTable::showSlots);
+    connect(play, &Game::scoreChanged, this, &PlayTable::showScores);
+    connect(play, &Game::turnPassed, this, &PlayTable::showScores);
+    connect(play, &Game::gameOver, this, &PlayTable::showGameOver);
+    connect(tableWidget, &TableWidget::cardPressed, this, [this](int slot) {
+        for (Player* player : players)
+            if (auto* person = qobject_cast<PersonPlayer*>(player))
+                person->press(slot);
+    });
+    connect(tableWidget, &TableWidget::cardSizeChanged, this, [this](QSize card) {
+        shared.CardWidth = card.width();
+        shared.CardHeight = card.height();
+    });
+}
+
+namespace {
+
+// A caption may say anything; the wait is never longer than its spinner's range allows, so two
+// cards cannot stay up for a day and a deal never waits long.
+double delaySeconds(const OptionsStore& options, int delay)
+{
+    const double seconds = NumberText::secondsFromCaption(options.delayCaption(delay));
+    return std::min(seconds, double(OptionsStore::longestDelay(delay)));
+}
+
+} // namespace
+
+// A player keeps playing as the same person or computer unless its kind changed; a computer takes
+// its new skill.
+void PlayTable::applyOptions()
+{
+    const OptionsStore& options = *optionsDialog;
+    play->setDelays({ delaySeconds(options, OptionsStore::FlipTimeOnMatch),
+        delaySeconds(options, OptionsStore::FlipTimeOnNoMatch),
+        delaySeconds(options, OptionsStore::FlipTimeBetweenComputerSelections),
+        delaySeconds(options, OptionsStore::TimeBetweenComputerMatches) });
+    std::array<Player*, 2> replaced {};
+    for (int i = 0; i < 2; ++i) {
+        auto* computer = qobject_cast<ComputerPlayer*>(players[i]);
+        if (options.isComputer(i + 1) && computer) {
+            computer->setSkill(options.skill(i + 1));
+            continue;
+        }
+        if (!options.isComputer(i + 1) && players[i] && !computer)
+            continue;
+        replaced[i] = players[i];
+        players[i] = options.isComputer(i + 1) ? static_cast<Player*>(new ComputerPlayer(random, options.skill(i + 1), this))
+                                               : new PersonPlayer(this);
+    }
+    play->setPlayers(players[0], players[1]);
+    for (Player* old : replaced)
+        delete old;
+}
+
+QString PlayTable::newGamePrompt()
+{
+    return QStringLiteral("Please press [F2] if you would like to play another game.");
+}
+
+void PlayTable::showDeal()
+{
+    WinnersBox->setVisible(false);
+    tableWidget->setBack(shared.CardBack);
+    tableWidget->redrawCards(true);
+    showScores();
+}
+
+void PlayTable::showSlots(int first, int second)
+{
+    tableWidget->setBack(shared.CardBack);
+    tableWidget->showSlot(first);
+    tableWidget->showSlot(second);
+}
+
+void PlayTable::showScores()
+{
+    const auto& names = shared.PlayerNames;
+    panels[0]->setText(names[1] + QStringLiteral(" : ") + QString::number(play->score(1)));
+    panels[1]->setText(names[play->currentPlayer()] + QStringLiteral("'s Turn"));
+    panels[2]->setText(names[2] + QStringLiteral(" : ") + QString::number(play->score(2)));
+}
+
+void PlayTable::showGameOver(int winner)
+{
+    panels[1]->setAlignment(Qt::AlignCenter);
+    panels[1]->setText(newGamePrompt());
+    WinnersBox->setVisible(true);
+    const auto& names = shared.PlayerNames;
+    if (winner)
+        setWinnersCaption(QStringLiteral("Congratulations\r") + names[winner] + QStringLiteral(" Wins!"));
+    else
+        setWinnersCaption(QStringLiteral("A Tie!"));
 }
 
 PlayTable::~PlayTable()
@@ -123,7 +217,7 @@ void PlayTable::createStatusBar()
 void PlayTable::keepRoomForThePrompt()
 {
     StatusPanel* middle = panels[1];
-    const int prompt = middle->fontMetrics().horizontalAdvance(GameEngine::newGamePrompt());
+    const int prompt = middle->fontMetrics().horizontalAdvance(newGamePrompt());
     middle->setMinimumWidth(prompt + 2 * (middle->frameWidth() + middle->margin()) + 2);
 }
 
@@ -169,20 +263,26 @@ void PlayTable::createMenus()
 
 void PlayTable::MenuGameDeal_Click()
 {
-    game->NewGame();
+    play->deal();
 }
 void PlayTable::MenuGameExit_Click()
 {
     AllDone();
 }
 
-// The dialog is modal; the turn timer rests while it is open, and the window's activation turns
-// it on again once the dialog has gone. Its thumbnails of every back design leave the card cache
-// with it.
+// The dialog is modal, and the game holds still while it is open.
 void PlayTable::MenuGameOptions_Click()
 {
-    setTimer1(false);
-    optionsDialog->exec();
+    play->hold();
+    optionsDialog->open();
+}
+
+// The game goes on with the options as they now are. The dialog's thumbnails of every back design
+// leave the card cache with it.
+void PlayTable::optionsClosed()
+{
+    applyOptions();
+    play->release();
     CardLibrary::releaseBacksOtherThan(shared.CardBack);
 }
 
@@ -212,15 +312,11 @@ void PlayTable::shutDown(ReleaseCards release)
     if (allDone)
         return;
     allDone = true;
-    if (game->state().NewGamePending)
-        game->restoreSavedDelays();
     const bool everything = optionsDialog->SaveOptionsOnExitCheck->isChecked();
     processSettingsFile(
         everything ? QStringLiteral("Write Everything") : QStringLiteral("Write Position Only"));
     if (release == ReleaseCards::Yes)
         cdtTerm();
-    Timer1.stop();
-    Timer2.stop();
     endProgram();
 }
 
@@ -254,18 +350,14 @@ void PlayTable::setDesignPlacement()
 
 void PlayTable::Form_Load()
 {
-    GameState& state = game->state();
-    state.LastTurnMatched = false;
-    setTimer1(false);
-    setTimer2(false);
-    state.ComputerBusy = false;
-    state.NewGamePending = false;
     cdtInit(shared.CardWidth, shared.CardHeight);
     shared.CardAspect = float(double(shared.CardHeight) / double(shared.CardWidth));
-    for (int panel = 1; panel <= 3; ++panel)
-        centrePanelText(panel);
+    tableWidget->setCardAspect(shared.CardAspect);
+    for (StatusPanel* panel : panels)
+        panel->setAlignment(Qt::AlignCenter);
     optionsDialog->Form_Load();
-    game->NewGame();
+    applyOptions();
+    play->deal();
     show();
     keepCommandLinePlacementOnScreen();
 }
@@ -340,22 +432,16 @@ QMargins PlayTable::frameAroundTheWindow() const
     return whole ? reported : openingFrame;
 }
 
-void PlayTable::Form_Resize()
-{
-    game->table().setDrawingArea(tableWidget->size());
-    game->table().DrawPlayTable(QStringLiteral("Clear"));
-}
-
+// Coming back to the window draws the cards again, with the back design chosen meanwhile.
 void PlayTable::Form_Activate()
 {
-    game->table().DrawPlayTable(QStringLiteral("NoClear"));
-    setTimer1(true);
+    tableWidget->setBack(shared.CardBack);
+    tableWidget->redrawCards(false);
 }
 
 void PlayTable::Form_GotFocus()
 {
-    game->UpdateStatusBar();
-    setTimer1(true);
+    showScores();
 }
 
 void PlayTable::changeEvent(QEvent* event)
@@ -363,40 +449,6 @@ void PlayTable::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         Form_Activate();
-}
-
-void PlayTable::setTimer1(bool on)
-{
-    if (!on)
-        Timer1.stop();
-    else if (!Timer1.isActive())
-        Timer1.start();
-}
-
-void PlayTable::setTimer2(bool on)
-{
-    if (!on)
-        Timer2.stop();
-    else if (!Timer2.isActive())
-        Timer2.start();
-}
-
-bool PlayTable::isTimer2On() const
-{
-    return Timer2.isActive();
-}
-
-void PlayTable::setPanelText(int panel, const QString& text)
-{
-    statusPanel(panel)->setText(text);
-}
-void PlayTable::centrePanelText(int panel)
-{
-    statusPanel(panel)->setAlignment(Qt::AlignCenter);
-}
-void PlayTable::setWinnersBoxVisible(bool visible)
-{
-    WinnersBox->setVisible(visible);
 }
 
 void PlayTable::setWinnersCaption(const QString& caption)
@@ -408,11 +460,6 @@ void PlayTable::setWinnersCaption(const QString& caption)
         QAccessibleEvent announce(WinnersBox, QAccessible::Alert);
         QAccessible::updateAccessibility(&announce);
     }
-}
-
-void PlayTable::waitSeconds(double seconds)
-{
-    WaitSeconds(seconds);
 }
 
 // Until the window is on screen, it reports the placement it opens at: the window manager may not

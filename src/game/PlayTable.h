@@ -1,11 +1,10 @@
 #pragma once
 
 #include "game/ExitSave.h"
-#include "game/GameWindowControls.h"
 #include "game/StatusPanel.h"
+#include "rules/RandomSource.h"
 #include "settings/SettingsLocation.h"
 #include "shared/CommonVariables.h"
-#include "shared/RandomSource.h"
 #include "shared/WindowPlacement.h"
 
 #include <QMainWindow>
@@ -18,17 +17,18 @@
 #include <optional>
 
 class FrameExtents;
-class GameEngine;
+class Game;
+class Player;
 class HelpWindow;
 class frmAbout;
 class QLabel;
 class TableWidget;
 class frmOptions;
 
-// The game window: the green table, the menu bar, the status bar with its three panels, the
-// winner's banner and the two timers. It owns the rules engine and the options store and wires
-// them to its events.
-class PlayTable : public QMainWindow, public GameWindowControls, public WindowPlacement {
+// The game window: the green table, the menu bar, the status bar with its three panels and the
+// winner's banner. It owns the game, its two players and the options dialog, builds the players
+// from the options and shows what the game tells.
+class PlayTable : public QMainWindow, public WindowPlacement {
     Q_OBJECT
 public:
     // `programDirectory` holds the program; the settings and help files are found from it.
@@ -52,7 +52,7 @@ public:
     // What ending the process means; tests replace the real, immediate exit.
     void setProgramEnd(std::function<void()> end) { endProgram = std::move(end); }
 
-    GameEngine& engine() { return *game; }
+    Game& game() { return *play; }
     frmOptions& options() { return *optionsDialog; }
     // Built the first time the About command is given; null before.
     frmAbout* about() const { return aboutBox; }
@@ -61,18 +61,8 @@ public:
     StatusPanel* statusPanel(int panel) const { return panels.at(panel - 1); }
     QLabel* winnersBox() const { return WinnersBox; }
     QString winnersCaption() const { return winnersText; }
-    QTimer& timer1() { return Timer1; }
-    QTimer& timer2() { return Timer2; }
-
-    // GameWindowControls
-    void setTimer1(bool on) override;
-    void setTimer2(bool on) override;
-    bool isTimer2On() const override;
-    void setPanelText(int panel, const QString& text) override;
-    void centrePanelText(int panel) override;
-    void setWinnersBoxVisible(bool visible) override;
-    void setWinnersCaption(const QString& caption) override;
-    void waitSeconds(double seconds) override;
+    // What panel 2 asks for once a game has ended.
+    static QString newGamePrompt();
 
     // WindowPlacement
     float Height() const override;
@@ -94,6 +84,14 @@ private:
     enum class ReleaseCards { No, Yes };
     void shutDown(ReleaseCards release);
     void processSettingsFile(const QString& command);
+    void connectGame();
+    void applyOptions();
+    void optionsClosed();
+    void showDeal();
+    void showSlots(int first, int second);
+    void showScores();
+    void showGameOver(int winner);
+    void setWinnersCaption(const QString& caption);
     void createStatusBar();
     void keepRoomForThePrompt();
     void keepPanelsReadable();
@@ -102,7 +100,6 @@ private:
     void setDesignPlacement();
     void Form_Activate();
     void Form_GotFocus();
-    void Form_Resize();
     bool acceptsPlacement() const;
     QRect outerPlacement() const;
     bool changePlacement(const std::function<void(QRect&)>& change);
@@ -121,10 +118,9 @@ private:
     std::array<StatusPanel*, 3> panels {};
     QLabel* WinnersBox = nullptr;
     QString winnersText;
-    QTimer Timer1;
-    QTimer Timer2;
     frmOptions* optionsDialog = nullptr;
-    std::unique_ptr<GameEngine> game;
+    Game* play = nullptr;
+    std::array<Player*, 2> players {};
     QString programDirectory;
     SettingsLocation settingsLocation;
     HelpWindow* helpWindow = nullptr;

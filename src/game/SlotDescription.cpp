@@ -1,6 +1,6 @@
 #include "game/SlotDescription.h"
 
-#include "game/CardTable.h"
+#include "rules/CardTable.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/TableAccessibility.h"
 
-#include "game/CardTable.h"
+#include "rules/CardTable.h"
 #include "game/SlotDescription.h"
 #include "game/TableWidget.h"
 
@@ -111,10 +111,8 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override
     {
         const QPoint at = tableWidget()->mapFromGlobal(QPoint(x, y));
-        std::int16_t slot = 0;
-        bool found = false;
-        table().LocateCard(float(at.x()), float(at.y()), slot, found);
-        return found ? child(presentSlotIndex(table(), slot)) : nullptr;
+        const int slot = tableWidget()->tableLayout().slotAt(table(), at);
+        return slot ? child(presentSlotIndex(table(), slot)) : nullptr;
     }
 
 private:

@@ -1,9 +1,9 @@
 #include "game/TableWidget.h"
 
 #include "cards/CardLibraryAccess.h"
-#include "game/CardTable.h"
+#include "rules/CardTable.h"
 #include "game/TableAccessibility.h"
-#include "game/TableCursor.h"
+#include "rules/TableCursor.h"
 #include "game/TablePicture.h"
 
 #include <QAccessible>
@@ -23,14 +23,39 @@ TableWidget::TableWidget(const CardTable& table, QWidget* parent)
 
 QRect TableWidget::slotRect(int slot) const
 {
-    return cards.slotArea(slot);
+    return grid.slotRect(slot);
+}
+
+void TableWidget::setCardAspect(float aspect)
+{
+    cardAspect = aspect;
+    grid.layOut(size(), cardAspect);
+    emit cardSizeChanged(grid.cardSize());
+}
+
+void TableWidget::showSlot(int slot)
+{
+    if (cards.isPresent(slot))
+        backsDrawn.at(slot) = back;
+    tableChanged(slotRect(slot));
+}
+
+void TableWidget::redrawCards(bool wholeTable)
+{
+    QRect drawn;
+    for (int slot = 1; slot <= CardTable::SlotCount; ++slot)
+        if (cards.isPresent(slot)) {
+            backsDrawn.at(slot) = back;
+            drawn |= slotRect(slot);
+        }
+    tableChanged(wholeTable ? rect() : drawn);
 }
 
 void TableWidget::tableChanged(const QRect& area)
 {
     if (marked && !cards.isPresent(marked))
         setMark(TableCursor::nearestPresent(cards, marked));
-    repaint(area);
+    update(area & rect());
     if (QAccessible::isActive()) {
         QAccessibleEvent changed(this, QAccessible::ObjectReorder);
         QAccessible::updateAccessibility(&changed);
@@ -40,7 +65,7 @@ void TableWidget::tableChanged(const QRect& area)
 void TableWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    TablePicture::paint(painter, cards, event->rect());
+    TablePicture::paint(painter, cards, grid, backsDrawn, event->rect());
     if (marked)
         paintMark(painter);
 }
@@ -72,13 +97,16 @@ void TableWidget::paintMark(QPainter& painter) const
 
 void TableWidget::resizeEvent(QResizeEvent*)
 {
-    emit resized();
+    grid.layOut(size(), cardAspect);
+    emit cardSizeChanged(grid.cardSize());
+    redrawCards(true);
 }
 
 void TableWidget::mousePressEvent(QMouseEvent* event)
 {
     setMark(0);
-    emit pressed(event->button(), event->modifiers(), event->position());
+    if (const int slot = grid.slotAt(cards, event->position()))
+        emit cardPressed(slot);
 }
 
 void TableWidget::keyPressEvent(QKeyEvent* event)
@@ -96,7 +124,7 @@ void TableWidget::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (marked)
-            emit pressed(Qt::LeftButton, event->modifiers(), QRectF(slotRect(marked)).center());
+            emit cardPressed(marked);
         return;
     default:
         QWidget::keyPressEvent(event);

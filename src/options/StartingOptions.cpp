@@ -1,6 +1,6 @@
 #include "options/StartingOptions.h"
 
-#include "game/ComputerPlayer.h"
+#include "rules/ComputerPlayer.h"
 #include "options/CardBacks.h"
 #include "options/OptionsStore.h"
 #include "options/PlayerNames.h"

@@ -1,6 +1,6 @@
 #include "options/UpDownSpinner.h"
 
-#include "shared/NumberText.h"
+#include "rules/NumberText.h"
 #include "shared/Rounding.h"
 
 #include <QFontMetrics>

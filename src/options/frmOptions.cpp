@@ -1,6 +1,6 @@
 #include "options/frmOptions.h"
 
-#include "game/ComputerPlayer.h"
+#include "rules/ComputerPlayer.h"
 #include "options/BackGridKeys.h"
 #include "options/OptionsPalette.h"
 #include "options/PlayerNames.h"

@@ -1,7 +1,7 @@
 #include "settings/SettingsLines.h"
 
 #include "settings/SettingsText.h"
-#include "shared/NumberText.h"
+#include "rules/NumberText.h"
 #include "shared/OptionValues.h"
 #include "shared/Rounding.h"
 #include "shared/WindowPlacement.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 // The values shared across the program: the card size every card is drawn at, the back design of
-// face-down cards, the players' display names and the computer's last choice of slots.
+// face-down cards and the players' display names.
 struct CommonVariables {
     // The card library's natural size at start-up, then the size of one slot of the last layout.
     std::int32_t CardWidth = 0;
@@ -15,6 +15,4 @@ struct CommonVariables {
     float CardAspect = 0;
     std::int32_t CardBack = 0;
     OneBased<QString, 2> PlayerNames;
-    std::int16_t ComputerFirstCard = 0;
-    std::int16_t ComputerSecondCard = 0;
 };

@@ -4,7 +4,7 @@
 // into a fresh image of the same size, at the slots of the last layout, over bare table.
 
 #include "cards/CardLibraryAccess.h"
-#include "game/CardTable.h"
+#include "rules/CardTable.h"
 #include "shared/CommonVariables.h"
 
 #include <QImage>

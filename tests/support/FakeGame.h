@@ -8,7 +8,7 @@
 #include "game/GameWindowControls.h"
 #include "options/OptionsStore.h"
 #include "shared/CommonVariables.h"
-#include "shared/RandomSource.h"
+#include "rules/RandomSource.h"
 
 #include <QStringList>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ComputerPlayer.h"
+#include "rules/ComputerPlayer.h"
 #include "shared/OneBased.h"
 #include "shared/OptionValues.h"
 

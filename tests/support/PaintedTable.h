@@ -3,7 +3,7 @@
 // A stand-in for the table widget's pixels: an image of the drawing area into which every change
 // the rules report is painted from the game's state, as the widget repaints it on screen.
 
-#include "game/CardTable.h"
+#include "rules/CardTable.h"
 #include "game/TableChanges.h"
 #include "game/TablePicture.h"
 

@@ -1,4 +1,4 @@
-#include "shared/NumberText.h"
+#include "rules/NumberText.h"
 
 #include <QRegularExpression>
 #include <cmath>

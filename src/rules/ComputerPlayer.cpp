@@ -1,8 +1,7 @@
-#include "game/ComputerPlayer.h"
+#include "rules/ComputerPlayer.h"
 
-#include "game/CardTable.h"
-#include "shared/CommonVariables.h"
-#include "shared/RandomSource.h"
+#include "rules/CardTable.h"
+#include "rules/RandomSource.h"
 
 #include <vector>
 
@@ -53,18 +52,19 @@ int rememberedPartner(const CardTable& table, int slot)
 }
 
 // The known pair whose lower slot is the highest such slot, with the lowest partner above it.
-void findKnownPair(const CardTable& table, CommonVariables& shared)
+ComputerPlayer::Choice findKnownPair(const CardTable& table)
 {
+    ComputerPlayer::Choice pair;
     for (int i = 1; i <= CardTable::SlotCount; ++i) {
         if (!isSeenPresent(table, i))
             continue;
         for (int j = i + 1; j <= CardTable::SlotCount; ++j)
             if (isSeenPresent(table, j) && table[j].CardRank == table[i].CardRank) {
-                shared.ComputerFirstCard = std::int16_t(i);
-                shared.ComputerSecondCard = std::int16_t(j);
+                pair = { i, j };
                 break;
             }
     }
+    return pair;
 }
 
 bool containsOtherThan(const SlotList& list, int slot)
@@ -89,39 +89,50 @@ int rememberedSecondCard(const CardTable& table, RandomSource& random, int first
 
 } // namespace
 
-ComputerPlayer::ComputerPlayer(const CardTable& table, RandomSource& random, CommonVariables& shared)
-    : table(table)
+ComputerPlayer::ComputerPlayer(RandomSource& random, int skill, QObject* parent)
+    : Player(parent)
     , random(random)
-    , shared(shared)
+    , playingSkill(skill)
 {
 }
 
-void ComputerPlayer::chooseCards(int skill, int firstCard)
+void ComputerPlayer::chooseFirstCard(const CardTable& table, int faceUp)
 {
-    if (random.next() * HighestSkill < skill)
-        ComputerPlayStrategyWin(firstCard);
-    else
-        ComputerPlayStrategyLoose(firstCard);
+    planned = choose(table, faceUp);
+    emit cardChosen(planned.first);
 }
 
-void ComputerPlayer::ComputerPlayStrategyWin(int firstCard)
+// The second card of the turn planned with the first; a turn it did not plan (it became the
+// player in the middle of the turn) is planned now, around the card already face up.
+void ComputerPlayer::chooseSecondCard(const CardTable& table, int first)
 {
-    shared.ComputerFirstCard = 0;
-    shared.ComputerSecondCard = 0;
+    if (planned.first != first)
+        planned = choose(table, first);
+    const int second = planned.second;
+    planned = {};
+    emit cardChosen(second);
+}
+
+ComputerPlayer::Choice ComputerPlayer::choose(const CardTable& table, int firstCard)
+{
+    if (random.next() * HighestSkill < playingSkill)
+        return playFromMemory(table, firstCard);
+    return playAtRandom(table, firstCard);
+}
+
+ComputerPlayer::Choice ComputerPlayer::playFromMemory(const CardTable& table, int firstCard)
+{
     if (firstCard == 0) {
-        findKnownPair(table, shared);
-        if (shared.ComputerFirstCard != 0)
-            return;
+        if (const Choice pair = findKnownPair(table); pair.first != 0)
+            return pair;
     }
     const int first = firstCard != 0 ? firstCard : randomEntry(presentSlots(table, Which::Unseen), random);
-    shared.ComputerFirstCard = std::int16_t(first);
-    shared.ComputerSecondCard = std::int16_t(rememberedSecondCard(table, random, first));
+    return { first, rememberedSecondCard(table, random, first) };
 }
 
-void ComputerPlayer::ComputerPlayStrategyLoose(int firstCard)
+ComputerPlayer::Choice ComputerPlayer::playAtRandom(const CardTable& table, int firstCard)
 {
     const SlotList present = presentSlots(table, Which::All);
     const int first = firstCard != 0 ? firstCard : randomEntry(present, random);
-    shared.ComputerFirstCard = std::int16_t(first);
-    shared.ComputerSecondCard = std::int16_t(randomEntryOtherThan(present, first, random));
+    return { first, randomEntryOtherThan(present, first, random) };
 }

@@ -1,6 +1,6 @@
-#include "game/TableCursor.h"
+#include "rules/TableCursor.h"
 
-#include "game/CardTable.h"
+#include "rules/CardTable.h"
 
 #include <cstdlib>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "shared/RandomSource.h"
+#include "rules/RandomSource.h"
 
 #include <chrono>
 #include <cmath>

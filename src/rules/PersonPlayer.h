@@ -1,0 +1,22 @@
+#pragma once
+
+#include "rules/Player.h"
+
+// A player at the table: the view passes on every card pressed, and the card is chosen only while
+// the game waits for this player.
+class PersonPlayer : public Player {
+    Q_OBJECT
+public:
+    using Player::Player;
+
+    bool isComputer() const override { return false; }
+    void chooseFirstCard(const CardTable&, int) override { waiting = true; }
+    void chooseSecondCard(const CardTable&, int) override { waiting = true; }
+    void stopChoosing() override { waiting = false; }
+
+    // A card pressed on the table (mouse or keyboard).
+    void press(int slot);
+
+private:
+    bool waiting = false;
+};
