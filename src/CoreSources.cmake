@@ -18,6 +18,7 @@ target_sources(twinflip_core PRIVATE
   game/SignalRelay.cpp
   game/SlotDescription.cpp
   game/StatusPanel.cpp
+  game/StatusTexts.cpp
   game/TableAccessibility.cpp
   game/TableLayout.cpp
   game/TablePicture.cpp

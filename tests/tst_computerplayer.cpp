@@ -47,9 +47,9 @@ void fullTableWithSeen(CardTable& table, std::initializer_list<std::pair<int, in
     }
 }
 
-std::pair<int, int> choice(const CommonVariables& shared)
+std::pair<int, int> pairOf(ComputerPlayer::Choice choice)
 {
-    return { shared.ComputerFirstCard, shared.ComputerSecondCard };
+    return { choice.first, choice.second };
 }
 
 } // namespace
@@ -80,9 +80,9 @@ private slots:
             game.table()[p.x()].Unseen = 0;
         }
         RandomSource twin = game.random;
-        ComputerPlayer(game.table(), game.random, game.shared).ComputerPlayStrategyWin();
-        QCOMPARE(int(game.shared.ComputerFirstCard), first);
-        QCOMPARE(int(game.shared.ComputerSecondCard), second);
+        const ComputerPlayer::Choice played = game.computer1.playFromMemory(game.table());
+        QCOMPARE(played.first, first);
+        QCOMPARE(played.second, second);
         QCOMPARE(game.random.next(), twin.next());
     }
 
@@ -100,8 +100,7 @@ private slots:
         int second = unseen[twin.nextIndex(int(unseen.size()))];
         while (second == first)
             second = unseen[twin.nextIndex(int(unseen.size()))];
-        ComputerPlayer(game.table(), game.random, game.shared).ComputerPlayStrategyWin();
-        QCOMPARE(choice(game.shared), std::make_pair(first, second));
+        QCOMPARE(pairOf(game.computer1.playFromMemory(game.table())), std::make_pair(first, second));
         QCOMPARE(game.random.next(), twin.next());
     }
 
@@ -112,10 +111,10 @@ private slots:
             FakeGame game(seed);
             craftTable(
                 game.table(), { { 20, 7, true }, { 33, 7, false }, { 40, 8, false }, { 41, 8, false } });
-            ComputerPlayer(game.table(), game.random, game.shared).ComputerPlayStrategyWin();
-            QVERIFY(game.shared.ComputerFirstCard != 20);
-            if (game.shared.ComputerFirstCard == 33) {
-                QCOMPARE(int(game.shared.ComputerSecondCard), 20);
+            const ComputerPlayer::Choice played = game.computer1.playFromMemory(game.table());
+            QVERIFY(played.first != 20);
+            if (played.first == 33) {
+                QCOMPARE(played.second, 20);
                 ++completed;
             }
         }
@@ -147,11 +146,8 @@ private slots:
         for (std::uint64_t seed = 1; seed <= 40; ++seed) {
             FakeGame game(seed);
             craftTable(game.table(), { { 5, 3, seenA }, { 44, 3, seenB } });
-            if (remembering)
-                ComputerPlayer(game.table(), game.random, game.shared).ComputerPlayStrategyWin();
-            else
-                ComputerPlayer(game.table(), game.random, game.shared).ComputerPlayStrategyLoose();
-            orders.insert(choice(game.shared));
+            orders.insert(pairOf(remembering ? game.computer1.playFromMemory(game.table())
+                                             : game.computer1.playAtRandom(game.table())));
         }
         const std::set<std::pair<int, int>> both { { 5, 44 }, { 44, 5 } };
         const std::set<std::pair<int, int>> fixed { { onlyFirst, onlyFirst == 5 ? 44 : 5 } };
@@ -163,14 +159,14 @@ private slots:
         for (std::uint64_t seed = 1; seed <= 200; ++seed) {
             FakeGame game(seed);
             craftTable(game.table(), { { 1, 0, true }, { 2, 0, false }, { 51, 9, false }, { 52, 9, true } });
-            ComputerPlayer(game.table(), game.random, game.shared).ComputerPlayStrategyLoose();
-            const auto [first, second] = choice(game.shared);
+            const auto [first, second] = pairOf(game.computer1.playAtRandom(game.table()));
             QVERIFY(first != second);
             QVERIFY(game.table().isPresent(first) && game.table().isPresent(second));
         }
     }
 
-    // The engine draws once against the skill: below skill / 10 the remembering strategy plays.
+    // The game asks the computer for its cards, and it draws once against the skill: below
+    // skill / 10 the remembering strategy plays.
     void skillDecidesTheStrategy_data()
     {
         QTest::addColumn<int>("skill");
@@ -188,24 +184,20 @@ private slots:
         int remembered = 0;
         for (std::uint64_t seed = 1; seed <= 40; ++seed) {
             FakeGame game(seed);
-            game.options.computer[1] = true;
-            game.options.skills[1] = skill;
-            game.engine.NewGame();
+            game.computer1.setSkill(skill);
+            game.makeComputer(1);
+            game.game.deal();
             fullTableWithSeen(game.table(), { { 6, 1 }, { 16, 1 } });
             RandomSource twin = game.random;
-            CommonVariables predicted = game.shared;
+            ComputerPlayer predictor(twin, skill);
             const bool win = twin.next() * 10 < skill;
-            if (win)
-                ComputerPlayer(game.table(), twin, predicted).ComputerPlayStrategyWin();
-            else
-                ComputerPlayer(game.table(), twin, predicted).ComputerPlayStrategyLoose();
-            std::pair<int, int> played;
-            game.window.duringWait = [&](double) {
-                if (game.window.waits.size() == 1)
-                    played = choice(game.shared);
-            };
-            game.engine.onTimer1Tick();
-            QCOMPARE(played, choice(predicted));
+            const auto predicted = pairOf(
+                win ? predictor.playFromMemory(game.table()) : predictor.playAtRandom(game.table()));
+            game.game.skipPause();
+            game.game.skipPause();
+            QCOMPARE(game.turnedUp.size(), size_t(2));
+            const std::pair<int, int> played { game.turnedUp[0], game.turnedUp[1] };
+            QCOMPARE(played, predicted);
             remembered += win ? 1 : 0;
             if (win)
                 QCOMPARE(played, std::make_pair(6, 16));

@@ -2,7 +2,32 @@
 
 #include "support/FakeGame.h"
 
+#include <QSignalSpy>
 #include <QTest>
+
+namespace {
+
+// Lays the faces 0, 1, 4, 8 into slots 1 to 4: 1-2 is a pair, 3-4 a miss.
+void dealKnownTable(FakeGame& game)
+{
+    game.game.deal();
+    const int faces[] = { 0, 1, 4, 8 };
+    for (int slot = 1; slot <= 4; ++slot)
+        for (int other = 1; other <= 52; ++other)
+            if (game.table()[other].CardFace == faces[slot - 1])
+                std::swap(game.table()[other].CardFace, game.table()[slot].CardFace);
+    for (int s = 1; s <= 52; ++s)
+        game.table()[s].CardRank = game.table()[s].CardFace / 4;
+}
+
+void play(FakeGame& game, int first, int second)
+{
+    game.press(first);
+    game.press(second);
+    game.runPauses();
+}
+
+} // namespace
 
 class TestNewGame : public QObject {
     Q_OBJECT
@@ -17,79 +42,55 @@ private slots:
     {
         QFETCH(bool, computerOpens);
         FakeGame game;
-        game.options.computer[1] = computerOpens;
-        game.state().CurrentPlayer = 2;
-        game.state().Score[1] = 10;
-        game.state().Score[2] = 42;
-        game.window.winnersVisible = true;
-        game.window.timer2 = true;
-        game.engine.NewGame();
-        QCOMPARE(game.state().CurrentPlayer, 1);
-        QCOMPARE(game.state().Score[1], 0);
-        QCOMPARE(game.state().Score[2], 0);
-        QVERIFY(!game.window.winnersVisible);
-        QVERIFY(!game.window.timer2);
-        QCOMPARE(game.window.timer1, computerOpens);
+        dealKnownTable(game);
+        play(game, 1, 2);
+        play(game, 3, 4);
+        QCOMPARE(game.game.currentPlayer(), 2);
+        QCOMPARE(game.game.score(1), 2);
+        game.press(5);
+        game.makeComputer(1, computerOpens);
+        QSignalSpy dealt(&game.game, &Game::dealt);
+        game.game.deal();
+        QCOMPARE(dealt.count(), 1);
+        QCOMPARE(game.game.currentPlayer(), 1);
+        QCOMPARE(game.game.score(1), 0);
+        QCOMPARE(game.game.score(2), 0);
         QCOMPARE(game.table().countFaceUpPresent(), 0);
-        QCOMPARE(game.window.panels[1], "Player One : 0");
-        QCOMPARE(game.window.panels[2], "Player One's Turn");
-        QCOMPARE(game.window.panels[3], "Player Two : 0");
+        QCOMPARE(game.game.phase(), computerOpens ? Game::Phase::ComputerAboutToMove : Game::Phase::ChoosingFirstCard);
+        QCOMPARE(game.game.isPausing(), computerOpens);
+        for (int slot = 1; slot <= 52; ++slot)
+            QVERIFY(game.table().isPresent(slot) && game.table()[slot].Unseen == 1);
     }
 
-    void statusBarShowsNamesScoresAndTurn()
-    {
-        FakeGame game;
-        game.shared.PlayerNames[1] = "Chip";
-        game.shared.PlayerNames[2] = "Meg";
-        game.state().CurrentPlayer = 2;
-        game.state().Score[1] = 4;
-        game.state().Score[2] = 10;
-        game.engine.UpdateStatusBar();
-        QCOMPARE(game.window.panels[1], "Chip : 4");
-        QCOMPARE(game.window.panels[2], "Meg's Turn");
-        QCOMPARE(game.window.panels[3], "Meg : 10");
-    }
-
-    // The delays come back exactly as the player set them, whatever their text.
+    // The move ends first, as it would have: the pair is taken and scored, then the deal comes.
     void dealDuringAMoveIsDeferred_data()
     {
-        QTest::addColumn<QStringList>("captions");
-        QTest::newRow("defaults") << QStringList { "2", "3", "3", "15" };
-        QTest::newRow("fractions") << QStringList { "2.5", "1.5", "2.5", "0.5" };
-        QTest::newRow("beyond 16 bits") << QStringList { "86400", "1e308", "32768", "-40000" };
-        QTest::newRow("not a number") << QStringList { "abc", "", " 7 ", "0x10" };
+        QTest::addColumn<int>("second");
+        QTest::newRow("during a pair") << 2;
+        QTest::newRow("during a miss") << 3;
     }
     void dealDuringAMoveIsDeferred()
     {
-        QFETCH(QStringList, captions);
+        QFETCH(int, second);
         FakeGame game;
-        game.engine.NewGame();
-        for (int k = 1; k <= 4; ++k)
-            game.options.delays[k] = captions[k - 1];
-        game.table().ShowCard(7);
-        game.state().Score[1] = 6;
-        game.state().ComputerBusy = true;
-
-        game.engine.NewGame();
-        QVERIFY(game.state().NewGamePending);
-        for (int k = 1; k <= 4; ++k)
-            QCOMPARE(game.options.delays[k], "0");
-        QCOMPARE(game.table()[7].DrawMode, 0);
-        QCOMPARE(game.state().Score[1], 6);
-
-        game.options.delays[1] = "9"; // changed meanwhile: the saved value wins
-        game.engine.NewGame(); // a second request changes nothing
-        QCOMPARE(game.options.delays[1], "9");
-
-        game.state().ComputerBusy = false;
-        const int dealsBefore = game.engine.dealCount();
-        game.engine.NewGame();
-        QVERIFY(!game.state().NewGamePending);
-        QCOMPARE(game.engine.dealCount(), dealsBefore + 1);
-        for (int k = 1; k <= 4; ++k)
-            QCOMPARE(game.options.delays[k], captions[k - 1]);
-        QCOMPARE(game.state().Score[1], 0);
-        QCOMPARE(game.table()[7].DrawMode, 1);
+        dealKnownTable(game);
+        game.press(1);
+        game.press(second);
+        QSignalSpy scored(&game.game, &Game::scoreChanged);
+        QSignalSpy passed(&game.game, &Game::turnPassed);
+        QSignalSpy dealt(&game.game, &Game::dealt);
+        game.game.deal();
+        game.game.deal(); // a second request changes nothing
+        QVERIFY(game.game.isDealPending());
+        QCOMPARE(dealt.count(), 0);
+        QCOMPARE(game.table().countFaceUpPresent(), 2);
+        game.game.skipPause();
+        QCOMPARE(scored.count() + passed.count(), 1);
+        QCOMPARE(dealt.count(), 1);
+        QVERIFY(!game.game.isDealPending());
+        QCOMPARE(game.game.score(1), 0);
+        QCOMPARE(game.game.currentPlayer(), 1);
+        QCOMPARE(game.table().countFaceUpPresent(), 0);
     }
 };
 

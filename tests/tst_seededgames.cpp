@@ -32,17 +32,16 @@ struct GameRecord {
 GameRecord playOneGame(std::uint64_t seed, int skill1, int skill2)
 {
     FakeGame game(seed);
-    game.options.computer[1] = game.options.computer[2] = true;
-    game.options.skills[1] = skill1;
-    game.options.skills[2] = skill2;
-    game.engine.NewGame();
+    game.computer1.setSkill(skill1);
+    game.computer2.setSkill(skill2);
+    game.makeComputer(1);
+    game.makeComputer(2);
+    game.game.deal();
+    game.runPauses();
     QStringList selections;
-    while (game.window.timer1 && selections.size() < 1000) {
-        game.engine.onTimer1Tick();
-        selections
-            << QStringLiteral("%1-%2").arg(game.shared.ComputerFirstCard).arg(game.shared.ComputerSecondCard);
-    }
-    return { selections.join(' '), game.state().Score[1], game.state().Score[2] };
+    for (size_t i = 0; i + 1 < game.turnedUp.size(); i += 2)
+        selections << QStringLiteral("%1-%2").arg(game.turnedUp[i]).arg(game.turnedUp[i + 1]);
+    return { selections.join(' '), game.game.score(1), game.game.score(2) };
 }
 
 } // namespace
@@ -101,7 +100,7 @@ private slots:
         QFETCH(quint64, seed);
         QFETCH(QString, faces);
         FakeGame game(seed);
-        game.table().ShuffleTheDeck();
+        game.table().shuffle();
         QCOMPARE(faceList(game.table()), faces);
     }
 

@@ -1,5 +1,5 @@
-// Turning cards with the mouse, evaluating a turn, scoring, the end of a game, the two timers,
-// and deals requested in the middle of a move.
+// Turning cards, evaluating a turn, scoring, the end of a game, the pauses and the computer's
+// moment, and deals requested in the middle of a move.
 
 #include "support/FakeGame.h"
 
@@ -7,10 +7,12 @@
 
 namespace {
 
+using Phase = Game::Phase;
+
 // Deals, then lays the given faces into the first slots so a test knows where the pairs are.
 void dealWithFaces(FakeGame& game, std::initializer_list<int> faces)
 {
-    game.engine.NewGame();
+    game.game.deal();
     int slot = 1;
     for (int face : faces) {
         for (int other = 1; other <= 52; ++other)
@@ -42,6 +44,13 @@ std::vector<int> slotsByRank(FakeGame& game)
     return order;
 }
 
+void play(FakeGame& game, int first, int second)
+{
+    game.press(first);
+    game.press(second);
+    game.runPauses();
+}
+
 } // namespace
 
 class TestTurns : public QObject {
@@ -52,8 +61,8 @@ private slots:
         QTest::addColumn<QString>("situation");
         QTest::newRow("computer to move") << "computer";
         QTest::newRow("removed slot") << "removed";
-        QTest::newRow("margin") << "margin";
         QTest::newRow("card already face up") << "faceUp";
+        QTest::newRow("no slot") << "noSlot";
     }
     void pressesThatTurnNothing()
     {
@@ -61,29 +70,20 @@ private slots:
         FakeGame game;
         dealWithFaces(game, { 0, 4 });
         if (situation == "computer")
-            game.options.computer[1] = true;
+            game.makeComputer(1);
         if (situation == "removed")
             game.table()[1].Removed = 1;
         if (situation == "faceUp")
             game.press(1);
-        if (situation == "margin")
-            game.engine.Form_MouseDown(1, 0, 5, 5);
-        else
+        if (situation == "noSlot") {
+            game.press(0);
+            game.press(53);
+        } else {
             game.press(1);
+        }
         QCOMPARE(game.table().countFaceUpPresent(), situation == "faceUp" ? 1 : 0);
-        QVERIFY(game.window.waits.empty());
-        QCOMPARE(game.state().CurrentPlayer, 1);
-    }
-
-    void anyButtonAndShiftTurnACard()
-    {
-        FakeGame game;
-        dealWithFaces(game, {});
-        const QPointF at = game.centreOf(5);
-        game.engine.Form_MouseDown(
-            int(Qt::RightButton), int(Qt::ShiftModifier | Qt::ControlModifier), float(at.x()), float(at.y()));
-        QCOMPARE(game.table()[5].DrawMode, 0);
-        QCOMPARE(game.table()[5].Unseen, 0);
+        QCOMPARE(game.game.isPausing(), situation == "computer");
+        QCOMPARE(game.game.currentPlayer(), 1);
     }
 
     void pairKeepsTheTurnNonPairPassesIt_data()
@@ -93,255 +93,212 @@ private slots:
         QTest::addColumn<int>("score1");
         QTest::addColumn<int>("score2");
         QTest::addColumn<int>("nextPlayer");
-        QTest::addColumn<double>("delay");
-        QTest::newRow("player 2 pairs at 4 to 6") << 2 << 1 << 4 << 8 << 2 << 2.0;
-        QTest::newRow("player 1 pairs") << 1 << 3 << 6 << 6 << 1 << 2.0;
-        QTest::newRow("player 1 misses") << 1 << 4 << 4 << 6 << 2 << 3.0;
-        QTest::newRow("player 2 misses") << 2 << 51 << 4 << 6 << 1 << 3.0;
+        QTest::addColumn<int>("pauseMs");
+        QTest::newRow("player 2 pairs") << 2 << 1 << 0 << 2 << 2 << 2000;
+        QTest::newRow("player 1 pairs") << 1 << 3 << 2 << 0 << 1 << 2000;
+        QTest::newRow("player 1 misses") << 1 << 4 << 0 << 0 << 2 << 3000;
+        QTest::newRow("player 2 misses") << 2 << 51 << 0 << 0 << 1 << 3000;
     }
     void pairKeepsTheTurnNonPairPassesIt()
     {
         QFETCH(int, player);
         QFETCH(int, secondFace);
-        QFETCH(double, delay);
         FakeGame game;
-        dealWithFaces(game, { 0, secondFace });
-        game.state().CurrentPlayer = std::int16_t(player);
-        game.state().Score[1] = 4;
-        game.state().Score[2] = 6;
-        bool pressIgnored = true;
-        game.window.duringWait = [&](double) {
-            QVERIFY(game.state().ComputerBusy);
-            game.press(3); // a third card during the delay
-            pressIgnored = game.table()[3].DrawMode == 1;
-        };
+        dealWithFaces(game, { 0, secondFace, 50, 9 });
+        if (player == 2)
+            play(game, 3, 4); // player 1 misses, the turn passes
+        QCOMPARE(game.game.currentPlayer(), player);
         game.press(1);
-        QVERIFY(game.window.waits.empty());
+        QVERIFY(!game.game.isPausing());
         game.press(2);
-        QVERIFY(pressIgnored);
-        QCOMPARE(game.window.waits, std::vector<double> { delay });
-        QTEST(int(game.state().Score[1]), "score1");
-        QTEST(int(game.state().Score[2]), "score2");
-        QTEST(int(game.state().CurrentPlayer), "nextPlayer");
+        QTEST(game.game.pauseLength(), "pauseMs");
+        game.press(5); // a third card during the pause
+        QCOMPARE(game.table()[5].DrawMode, 1);
+        game.game.skipPause();
+        QTEST(game.game.score(1), "score1");
+        QTEST(game.game.score(2), "score2");
+        QTEST(game.game.currentPlayer(), "nextPlayer");
         const bool pair = secondFace / 4 == 0;
         QCOMPARE(game.table()[1].Removed, pair ? 1 : 0);
         QCOMPARE(game.table()[2].Removed, pair ? 1 : 0);
         QCOMPARE(game.table().countFaceUpPresent(), 0);
-        QVERIFY(!game.state().ComputerBusy);
-        QVERIFY(game.window.timer1);
-        QCOMPARE(game.window.panels[3], QString("Player Two : %1").arg(game.state().Score[2]));
-        QCOMPARE(game.window.panels[2],
-            game.state().CurrentPlayer == 1 ? "Player One's Turn" : "Player Two's Turn");
+        QCOMPARE(game.game.phase(), Phase::ChoosingFirstCard);
     }
 
+    // Moves as pairs of slots on a table of four pairs: 1-2, 3-4, 5-6 and 7-8; 5-7 misses.
     void lastPairEndsTheGame_data()
     {
+        QTest::addColumn<QString>("moves");
         QTest::addColumn<int>("score1");
-        QTest::addColumn<int>("score2");
-        QTest::addColumn<QString>("banner");
-        QTest::newRow("player one wins") << 30 << 20 << "Congratulations\rAnn Wins!";
-        QTest::newRow("player two wins") << 20 << 30 << "Congratulations\rBob Wins!";
-        QTest::newRow("tie") << 24 << 26 << "A Tie!";
+        QTest::addColumn<int>("winner");
+        QTest::newRow("player one wins") << "12 34 56 78" << 8 << 1;
+        QTest::newRow("player two wins") << "57 12 34 56 78" << 0 << 2;
+        QTest::newRow("tie") << "12 34 57 56 78" << 4 << 0;
     }
     void lastPairEndsTheGame()
     {
-        QFETCH(int, score1);
-        QFETCH(int, score2);
+        QFETCH(QString, moves);
+        QFETCH(int, winner);
         FakeGame game;
-        game.shared.PlayerNames[1] = "Ann";
-        game.shared.PlayerNames[2] = "Bob";
-        dealWithFaces(game, { 0, 1 });
-        leaveOnly(game, { 1, 2 });
-        game.state().Score[1] = std::int16_t(score1);
-        game.state().Score[2] = std::int16_t(score2);
-        game.window.timer1 = false;
-        game.press(1);
-        game.press(2);
-        QCOMPARE(game.state().Score[1] + game.state().Score[2], score1 + score2 + 2);
-        QVERIFY(game.window.winnersVisible);
-        QTEST(game.window.winnersCaption, "banner");
-        QCOMPARE(game.window.panels[2], "Please press [F2] if you would like to play another game.");
-        QVERIFY(game.window.timer2);
-        QVERIFY(!game.window.timer1);
+        dealWithFaces(game, { 0, 1, 4, 5, 8, 9, 12, 13 });
+        leaveOnly(game, { 1, 2, 3, 4, 5, 6, 7, 8 });
+        for (const QString& move : moves.split(' '))
+            play(game, move[0].digitValue(), move[1].digitValue());
+        QVERIFY(!game.table().anyPresent());
+        QTEST(game.game.score(1), "score1");
+        QCOMPARE(game.game.score(1) + game.game.score(2), 8);
+        QCOMPARE(game.game.phase(), Phase::GameOver);
+        QCOMPARE(game.winners, std::vector<int> { winner });
+        QVERIFY(!game.game.isPausing());
     }
 
     void twoPersonsPlayAWholeGame()
     {
         FakeGame game(7);
-        game.engine.NewGame();
+        game.game.deal();
         const std::vector<int> order = slotsByRank(game);
         // Before every pair, a miss with a card of the next rank.
         for (size_t i = 0; i < order.size(); i += 2) {
-            if (i + 4 < order.size()) {
-                game.press(order[i]);
-                game.press(order[i + 4]);
-            }
-            game.press(order[i]);
-            game.press(order[i + 1]);
+            if (i + 4 < order.size())
+                play(game, order[i], order[i + 4]);
+            play(game, order[i], order[i + 1]);
         }
         QVERIFY(!game.table().anyPresent());
-        QCOMPARE(game.state().Score[1] + game.state().Score[2], 52);
-        QVERIFY(game.window.winnersVisible);
-    }
-
-    // A delay from the settings file that no spinner could set waits as long as its spinner's
-    // maximum: 10 seconds, or 60 between two computer games. The caption keeps its text.
-    void delaysAreCappedAtTheSpinnersMaximum_data()
-    {
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<double>("turnWait");
-        QTest::addColumn<double>("betweenGames");
-        QTest::newRow("a day") << "86400" << 10.0 << 60.0;
-        QTest::newRow("near the largest double") << "1e308" << 10.0 << 60.0;
-        QTest::newRow("within both ranges") << "9.5" << 9.5 << 9.5;
-        QTest::newRow("between the two maxima") << "45" << 10.0 << 45.0;
-    }
-    void delaysAreCappedAtTheSpinnersMaximum()
-    {
-        QFETCH(QString, caption);
-        QFETCH(double, turnWait);
-        QFETCH(double, betweenGames);
-        FakeGame game(11);
-        game.options.computer[1] = game.options.computer[2] = true;
-        for (int k = 1; k <= 4; ++k)
-            game.options.delays[k] = caption;
-        game.engine.NewGame();
-        for (int ticks = 0; game.window.timer1 && ticks < 10000; ++ticks)
-            game.engine.onTimer1Tick();
-        QVERIFY(!game.window.waits.empty());
-        for (double wait : game.window.waits)
-            QCOMPARE(wait, turnWait);
-        game.window.waits.clear();
-        game.engine.onTimer2Tick();
-        QCOMPARE(game.window.waits, std::vector<double> { betweenGames });
-        QCOMPARE(game.options.delays[1], caption);
+        QCOMPARE(game.game.score(1) + game.game.score(2), 52);
+        QCOMPARE(game.winners.size(), size_t(1));
     }
 
     void twoComputersPlayGameAfterGame()
     {
         FakeGame game(11);
-        game.options.computer[1] = game.options.computer[2] = true;
-        game.engine.NewGame();
-        QVERIFY(game.window.timer1);
-        int ticks = 0;
-        while (game.window.timer1 && ticks < 10000) {
-            game.engine.onTimer1Tick();
-            ++ticks;
-        }
+        game.makeComputer(1);
+        game.makeComputer(2);
+        game.game.deal();
+        QCOMPARE(game.game.phase(), Phase::ComputerAboutToMove);
+        QCOMPARE(game.game.pauseLength(), 500);
+        game.runPauses();
         QVERIFY(!game.table().anyPresent());
-        QCOMPARE(game.state().Score[1] + game.state().Score[2], 52);
-        QVERIFY(game.window.timer2);
-        const int deals = game.engine.dealCount();
-        game.window.waits.clear();
-        game.engine.onTimer2Tick();
-        QCOMPARE(game.window.waits, std::vector<double> { 15.0 });
-        QCOMPARE(game.engine.dealCount(), deals + 1);
-        QVERIFY(!game.window.timer2);
-        QVERIFY(game.window.timer1);
+        QCOMPARE(game.game.score(1) + game.game.score(2), 52);
+        QCOMPARE(game.game.phase(), Phase::BetweenComputerGames);
+        QCOMPARE(game.game.pauseLength(), 15000);
+        const int deals = game.deals;
+        game.game.skipPause();
+        QCOMPARE(game.deals, deals + 1);
+        QCOMPARE(game.game.phase(), Phase::ComputerAboutToMove);
         QCOMPARE(game.table().countFaceUpPresent(), 0);
     }
 
-    void timer2WaitsForTwoComputers()
+    // After a game with a person, the next deal waits for the player; two computers put in
+    // meanwhile deal after their pause.
+    void theNextGameWaitsForTwoComputers()
     {
         FakeGame game;
-        game.options.computer[1] = true;
-        game.engine.NewGame();
-        const int deals = game.engine.dealCount();
-        game.window.timer2 = true;
-        game.engine.onTimer2Tick();
-        QCOMPARE(game.engine.dealCount(), deals);
-        QVERIFY(game.window.waits.empty());
-        QVERIFY(game.window.timer2);
-        game.options.computer[2] = true;
-        game.engine.onTimer2Tick();
-        QCOMPARE(game.engine.dealCount(), deals + 1);
+        dealWithFaces(game, { 0, 1 });
+        leaveOnly(game, { 1, 2 });
+        play(game, 1, 2);
+        QCOMPARE(game.game.phase(), Phase::GameOver);
+        game.makeComputer(1);
+        QVERIFY(!game.game.isPausing());
+        const int deals = game.deals;
+        game.makeComputer(2);
+        QCOMPARE(game.game.phase(), Phase::BetweenComputerGames);
+        game.game.skipPause();
+        QCOMPARE(game.deals, deals + 1);
     }
 
-    void dealDuringTimer2WaitDealsOnce()
+    void dealDuringThePauseBetweenGamesDealsOnce()
     {
-        FakeGame game;
-        game.options.computer[1] = game.options.computer[2] = true;
-        game.engine.NewGame();
-        game.window.timer2 = true;
-        const int deals = game.engine.dealCount();
-        game.window.duringWait = [&](double) {
-            game.engine.onTimer2Tick(); // its ticks go on during the wait
-            game.engine.NewGame();
-        };
-        game.engine.onTimer2Tick();
-        QCOMPARE(game.engine.dealCount(), deals + 1);
-        QCOMPARE(game.window.waits.size(), size_t(1));
+        FakeGame game(11);
+        game.makeComputer(1);
+        game.makeComputer(2);
+        game.game.deal();
+        game.runPauses();
+        QCOMPARE(game.game.phase(), Phase::BetweenComputerGames);
+        const int deals = game.deals;
+        game.game.deal();
+        QCOMPARE(game.deals, deals + 1);
+        QCOMPARE(game.game.phase(), Phase::ComputerAboutToMove);
+        QCOMPARE(game.game.pauseLength(), 500);
     }
 
     void dealDuringAPersonsEvaluationIsDeferred()
     {
         FakeGame game;
-        dealWithFaces(game, { 0, 4 });
-        int dealsDuringWait = -1;
-        game.window.duringWait = [&](double) {
-            game.engine.NewGame();
-            dealsDuringWait = game.engine.dealCount();
-            QCOMPARE(game.options.delays[2], "0");
-        };
-        const int deals = game.engine.dealCount();
+        dealWithFaces(game, { 0, 4, 8, 12 });
+        const int deals = game.deals;
         game.press(1);
         game.press(2);
-        QCOMPARE(dealsDuringWait, deals);
-        QCOMPARE(game.engine.dealCount(), deals + 1);
-        QCOMPARE(game.options.delays[2], "3");
-        QCOMPARE(game.state().CurrentPlayer, 1);
-        QVERIFY(!game.state().NewGamePending);
+        game.game.deal();
+        QVERIFY(game.game.isDealPending());
+        QCOMPARE(game.deals, deals);
+        QCOMPARE(game.table().countFaceUpPresent(), 2);
+        game.game.skipPause();
+        QCOMPARE(game.deals, deals + 1);
+        QCOMPARE(game.game.currentPlayer(), 1);
+        QVERIFY(!game.game.isDealPending());
+        // The next move pauses again as long as before.
+        play(game, 3, 4);
+        game.press(5);
+        game.press(6);
+        QCOMPARE(game.game.pauseLength(), game.table()[5].CardRank == game.table()[6].CardRank ? 2000 : 3000);
     }
 
     void dealDuringTheComputersPauseFinishesTheMoveWithoutDelay()
     {
         FakeGame game(3);
-        game.options.computer[1] = true;
-        game.engine.NewGame();
-        const int deals = game.engine.dealCount();
-        game.window.duringWait = [&](double) {
-            if (game.window.waits.size() == 1) {
-                game.engine.NewGame();
-                game.engine.NewGame();
-                game.engine.onTimer1Tick(); // no second selection starts inside this one
-            }
-        };
-        game.engine.onTimer1Tick();
-        QCOMPARE(game.window.waits, (std::vector<double> { 3.0, 0.0 }));
-        QCOMPARE(game.engine.dealCount(), deals + 1);
-        QCOMPARE(game.options.delays[1], "2");
-        QCOMPARE(game.options.delays[3], "3");
+        game.makeComputer(1);
+        game.game.deal();
+        const int deals = game.deals;
+        game.game.skipPause();
+        QCOMPARE(game.game.phase(), Phase::BetweenComputerCards);
+        QCOMPARE(game.game.pauseLength(), 3000);
+        game.game.deal();
+        game.game.deal();
+        game.game.skipPause();
+        QCOMPARE(game.turnedUp.size(), size_t(2));
+        QCOMPARE(game.deals, deals + 1);
         QCOMPARE(game.table().countFaceUpPresent(), 0);
-        QVERIFY(!game.state().ComputerBusy);
-    }
-
-    void timer1TickDuringAMoveStartsNothing()
-    {
-        FakeGame game;
-        game.options.computer[1] = true;
-        game.engine.NewGame();
-        game.state().ComputerBusy = true;
-        game.engine.onTimer1Tick();
-        QCOMPARE(game.table().countFaceUpPresent(), 0);
-        QVERIFY(game.window.timer1); // it asks again at its next tick
-        game.state().ComputerBusy = false;
-        game.engine.onTimer1Tick();
-        QVERIFY(game.window.waits.size() >= 1);
+        QCOMPARE(game.game.phase(), Phase::ComputerAboutToMove);
     }
 
     void personMadeComputerMidTurnNeverShowsThreeCards()
     {
         FakeGame game(5);
-        game.engine.NewGame();
+        game.game.deal();
         game.press(9);
-        game.options.computer[1] = true;
-        int mostFaceUp = 0;
-        game.window.duringWait
-            = [&](double) { mostFaceUp = std::max(mostFaceUp, game.table().countFaceUpPresent()); };
-        game.engine.onTimer1Tick();
-        QCOMPARE(int(game.shared.ComputerFirstCard), 9);
-        QCOMPARE(mostFaceUp, 2);
+        game.makeComputer(1);
+        QCOMPARE(game.game.phase(), Phase::ComputerAboutToMove);
+        game.game.skipPause();
+        QCOMPARE(game.game.phase(), Phase::BetweenComputerCards);
+        QCOMPARE(game.table().countFaceUpPresent(), 1);
+        game.game.skipPause();
+        QCOMPARE(game.turnedUp.size(), size_t(2));
+        QCOMPARE(game.turnedUp[0], 9);
+        QCOMPARE(game.table().countFaceUpPresent(), 2);
+        game.game.skipPause();
         QCOMPARE(game.table().countFaceUpPresent(), 0);
+    }
+
+    // A modal dialog holds the game: a pause that runs out meanwhile ends when it is released,
+    // and a computer's turn waits for it.
+    void aHeldGameMovesOnlyWhenReleased()
+    {
+        FakeGame game;
+        dealWithFaces(game, { 0, 4 });
+        game.press(1);
+        game.press(2);
+        game.game.hold();
+        game.game.skipPause();
+        QCOMPARE(game.table().countFaceUpPresent(), 2);
+        game.makeComputer(2);
+        game.game.release();
+        QCOMPARE(game.table().countFaceUpPresent(), 0);
+        QCOMPARE(game.game.phase(), Phase::ComputerAboutToMove);
+        game.game.hold();
+        QVERIFY(!game.game.isPausing());
+        game.game.release();
+        QCOMPARE(game.game.pauseLength(), 500);
+        QVERIFY(game.game.isPausing());
     }
 };
 

@@ -8,6 +8,7 @@
 #include "game/PlacementOnScreen.h"
 #include "game/SignalRelay.h"
 #include "game/StatusPanel.h"
+#include "game/StatusTexts.h"
 #include "game/TablePicture.h"
 #include "game/TableWidget.h"
 #include "options/OptionsStore.h"
@@ -156,11 +157,6 @@ void PlayTable::applyOptions()
         delete old;
 }
 
-QString PlayTable::newGamePrompt()
-{
-    return QStringLiteral("Please press [F2] if you would like to play another game.");
-}
-
 void PlayTable::showDeal()
 {
     WinnersBox->setVisible(false);
@@ -179,21 +175,17 @@ void PlayTable::showSlots(int first, int second)
 void PlayTable::showScores()
 {
     const auto& names = shared.PlayerNames;
-    panels[0]->setText(names[1] + QStringLiteral(" : ") + QString::number(play->score(1)));
-    panels[1]->setText(names[play->currentPlayer()] + QStringLiteral("'s Turn"));
-    panels[2]->setText(names[2] + QStringLiteral(" : ") + QString::number(play->score(2)));
+    panels[0]->setText(StatusTexts::score(names[1], play->score(1)));
+    panels[1]->setText(StatusTexts::turn(names[play->currentPlayer()]));
+    panels[2]->setText(StatusTexts::score(names[2], play->score(2)));
 }
 
 void PlayTable::showGameOver(int winner)
 {
     panels[1]->setAlignment(Qt::AlignCenter);
-    panels[1]->setText(newGamePrompt());
+    panels[1]->setText(StatusTexts::newGamePrompt());
     WinnersBox->setVisible(true);
-    const auto& names = shared.PlayerNames;
-    if (winner)
-        setWinnersCaption(QStringLiteral("Congratulations\r") + names[winner] + QStringLiteral(" Wins!"));
-    else
-        setWinnersCaption(QStringLiteral("A Tie!"));
+    setWinnersCaption(StatusTexts::banner(winner ? shared.PlayerNames[winner] : QString()));
 }
 
 PlayTable::~PlayTable()
@@ -217,7 +209,7 @@ void PlayTable::createStatusBar()
 void PlayTable::keepRoomForThePrompt()
 {
     StatusPanel* middle = panels[1];
-    const int prompt = middle->fontMetrics().horizontalAdvance(newGamePrompt());
+    const int prompt = middle->fontMetrics().horizontalAdvance(StatusTexts::newGamePrompt());
     middle->setMinimumWidth(prompt + 2 * (middle->frameWidth() + middle->margin()) + 2);
 }
 

@@ -61,8 +61,6 @@ public:
     StatusPanel* statusPanel(int panel) const { return panels.at(panel - 1); }
     QLabel* winnersBox() const { return WinnersBox; }
     QString winnersCaption() const { return winnersText; }
-    // What panel 2 asks for once a game has ended.
-    static QString newGamePrompt();
 
     // WindowPlacement
     float Height() const override;

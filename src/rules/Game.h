@@ -54,6 +54,10 @@ public:
     int winner() const;
     bool isDealPending() const { return dealPending; }
     bool isHeld() const { return held; }
+    // Whether a pause (or a computer's moment before its turn) is running.
+    bool isPausing() const { return timer.isActive(); }
+    // The length of the pause running, in milliseconds.
+    int pauseLength() const { return timer.interval(); }
 
     // The players are not owned. A player changed in the middle of a turn takes the turn over.
     void setPlayers(Player* one, Player* two);

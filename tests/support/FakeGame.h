@@ -1,95 +1,63 @@
 #pragma once
 
-// A game engine with no window and no view: options held in plain values, the window's controls
-// recorded, the random source seeded, the table laid out at the design size, and waits that run a
-// chosen action instead of handling events.
+// The game with no window and no view: two persons and two computers to choose from, the random
+// source seeded, and what the game tells recorded. Pauses run out only when a test ends them.
 
-#include "game/GameEngine.h"
-#include "game/GameWindowControls.h"
-#include "options/OptionsStore.h"
-#include "shared/CommonVariables.h"
+#include "rules/ComputerPlayer.h"
+#include "rules/Game.h"
+#include "rules/PersonPlayer.h"
 #include "rules/RandomSource.h"
 
-#include <QStringList>
-#include <functional>
+#include <array>
 #include <vector>
 
-struct FakeOptions : OptionsStore {
-    OneBased<bool, 2> computer;
-    OneBased<int, 2> skills;
-    OneBased<QString, 4> delays;
-
-    FakeOptions()
-    {
-        skills[1] = skills[2] = 5;
-        delays[1] = "2";
-        delays[2] = "3";
-        delays[3] = "3";
-        delays[4] = "15";
-    }
-    bool isComputer(int player) const override { return computer[player]; }
-    int skill(int player) const override { return skills[player]; }
-    QString delayCaption(int delay) const override { return delays[delay]; }
-    void setDelayCaption(int delay, const QString& caption) override { delays[delay] = caption; }
-};
-
-struct FakeWindow : GameWindowControls {
-    bool timer1 = false;
-    bool timer2 = false;
-    OneBased<QString, 3> panels;
-    bool winnersVisible = false;
-    QString winnersCaption;
-    std::vector<double> waits;
-    // Runs during a wait, in place of the window's events; receives the wait's length.
-    std::function<void(double)> duringWait;
-
-    void setTimer1(bool on) override { timer1 = on; }
-    void setTimer2(bool on) override { timer2 = on; }
-    bool isTimer2On() const override { return timer2; }
-    void setPanelText(int panel, const QString& text) override { panels[panel] = text; }
-    void centrePanelText(int) override { }
-    void setWinnersBoxVisible(bool visible) override { winnersVisible = visible; }
-    void setWinnersCaption(const QString& caption) override { winnersCaption = caption; }
-    void waitSeconds(double seconds) override
-    {
-        waits.push_back(seconds);
-        if (duringWait)
-            duringWait(seconds);
-    }
-};
-
 struct FakeGame {
-    CommonVariables shared;
     RandomSource random;
-    FakeOptions options;
-    FakeWindow window;
-    GameEngine engine;
+    Game game;
+    PersonPlayer person1, person2;
+    ComputerPlayer computer1, computer2;
+    std::array<bool, 2> computer {};
+    int deals = 0;
+    std::vector<int> winners;
+    // Every slot the game turned up, in order.
+    std::vector<int> turnedUp;
 
     explicit FakeGame(std::uint64_t seed = 1)
         : random([seed] { return seed; })
-        , engine(shared, random, options, window)
+        , game(random)
+        , computer1(random, ComputerPlayer::DefaultSkill)
+        , computer2(random, ComputerPlayer::DefaultSkill)
     {
-        shared.CardWidth = 71;
-        shared.CardHeight = 96;
-        shared.CardAspect = float(96.0 / 71.0);
-        shared.CardBack = 64;
-        shared.PlayerNames[1] = "Player One";
-        shared.PlayerNames[2] = "Player Two";
-        engine.table().setDrawingArea(QSize(621, 385));
+        QObject::connect(&game, &Game::dealt, [this] { ++deals; });
+        QObject::connect(&game, &Game::gameOver, [this](int winner) { winners.push_back(winner); });
+        QObject::connect(&game, &Game::cardTurnedUp, [this](int slot) { turnedUp.push_back(slot); });
+        usePlayers();
     }
 
-    CardTable& table() { return engine.table(); }
-    GameState& state() { return engine.state(); }
-
-    // The centre of a slot, where a press turns it.
-    QPointF centreOf(int slot)
+    // Makes a player the computer (or a person again); the game takes the change at once.
+    void makeComputer(int player, bool isComputer = true)
     {
-        const CardSlot& s = table()[slot];
-        return QPointF((s.SlotLeft + s.SlotRight) / 2.0, (s.SlotTop + s.SlotBottom) / 2.0);
+        computer[player - 1] = isComputer;
+        usePlayers();
     }
+    void usePlayers()
+    {
+        game.setPlayers(computer[0] ? static_cast<Player*>(&computer1) : &person1,
+            computer[1] ? static_cast<Player*>(&computer2) : &person2);
+    }
+
+    CardTable& table() { return game.tableForTesting(); }
+
+    // A card pressed on the table; the person whose turn it is turns it.
     void press(int slot)
     {
-        const QPointF at = centreOf(slot);
-        engine.Form_MouseDown(1, 0, float(at.x()), float(at.y()));
+        person1.press(slot);
+        person2.press(slot);
+    }
+    // Ends every pause as it comes until the game waits for a person or is over.
+    void runPauses()
+    {
+        while (game.isPausing() && game.phase() != Game::Phase::BetweenComputerGames)
+            game.skipPause();
     }
 };
