@@ -3,10 +3,10 @@
 // The game window as a test uses it: its files in a temporary directory, a seeded random source,
 // and a shutdown that records that it ended the program instead of ending the test.
 
-#include "game/GameEngine.h"
 #include "game/PlayTable.h"
 #include "game/TableWidget.h"
 #include "options/frmOptions.h"
+#include "rules/Game.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -42,16 +42,33 @@ struct TestTable {
         QApplication::setActiveWindow(&options());
         QVERIFY(QTest::qWaitForWindowActive(&options()));
     }
-    // Ends the game in progress: every pair taken, the prompt for a new game in panel 2.
+    // Ends the game in progress, a person to move: every pair but one taken off, that one turned
+    // by clicks, its pause ended. The prompt for a new game is in panel 2.
     void endGame()
     {
-        CardTable& cards = engine().table();
+        CardTable& cards = game().tableForTesting();
+        int first = 0, second = 0;
+        for (int slot = 1; slot <= CardTable::SlotCount && !second; ++slot) {
+            if (!cards.isPresent(slot) || cards[slot].DrawMode == CardTable::FaceUp)
+                continue;
+            if (!first)
+                first = slot;
+            else if (cards[slot].CardRank == cards[first].CardRank)
+                second = slot;
+        }
         for (int slot = 1; slot <= CardTable::SlotCount; ++slot)
-            cards[slot].Removed = 1;
-        engine().state().LastTurnMatched = true;
-        engine().UpdateScore();
+            cards[slot].Removed = slot == first || slot == second ? 0 : 1;
+        pressCard(first);
+        pressCard(second);
+        game().skipPause();
     }
-    GameEngine& engine() { return window.engine(); }
+    // A click at the centre of a slot.
+    void pressCard(int slot)
+    {
+        TableWidget* table = window.table();
+        QTest::mouseClick(table, Qt::LeftButton, {}, table->slotRect(slot).center());
+    }
+    Game& game() { return window.game(); }
     frmOptions& options() { return window.options(); }
     QString settingsPath() const { return dir.filePath("Twinflip.ini"); }
 
