@@ -84,18 +84,15 @@ private slots:
         test.options().PlayerComputer[1]->click();
         for (int k = 1; k <= 4; ++k)
             test.options().setDelayCaption(k, "0");
-        test.window.timer1().stop();
+        test.window.applyOptions();
         test.window.MenuHelpAbout_Click();
         QApplication::setActiveWindow(test.window.about());
         QVERIFY(QTest::qWaitForWindowActive(test.window.about()));
-        QVERIFY(!test.window.timer1().isActive());
-        // The player clicks back into the game: its activation switches the turn timer on.
-        QApplication::setActiveWindow(&test.window);
-        QVERIFY(QTest::qWaitForWindowActive(&test.window));
+        QVERIFY(!test.game().isHeld());
         auto cardsSeen = [&] {
             int seen = 0;
             for (int slot = 1; slot <= 52; ++slot)
-                seen += test.engine().table()[slot].Unseen == 0 ? 1 : 0;
+                seen += test.game().table()[slot].Unseen == 0 ? 1 : 0;
             return seen;
         };
         QTRY_VERIFY_WITH_TIMEOUT(cardsSeen() >= 1, 3000);

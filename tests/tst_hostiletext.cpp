@@ -35,23 +35,17 @@ void verifyShownAsTyped(const QLabel* label, const QString& text, int lines)
         qPrintable(label->objectName()));
 }
 
-QPoint centreOf(const CardSlot& slot)
-{
-    return { (slot.SlotLeft + slot.SlotRight) / 2, (slot.SlotTop + slot.SlotBottom) / 2 };
-}
-
 // The player to move takes every pair, rank by rank, without pauses.
 void playToTheEnd(TestTable& test)
 {
     for (int k = 1; k <= 4; ++k)
         test.options().setDelayCaption(k, "0");
-    CardTable& cards = test.engine().table();
+    test.window.applyOptions();
+    const CardTable& cards = test.game().table();
     for (int rank = 0; rank < 13; ++rank)
         for (int slot = 1; slot <= 52; ++slot)
-            if (cards[slot].CardRank == rank && cards.isPresent(slot)) {
-                const QPoint at = centreOf(cards[slot]);
-                test.engine().Form_MouseDown(1, 0, float(at.x()), float(at.y()));
-            }
+            if (cards[slot].CardRank == rank && cards.isPresent(slot))
+                test.pressCard(slot);
 }
 
 } // namespace
@@ -84,7 +78,7 @@ private slots:
         test.start();
         QCOMPARE(test.options().PlayerName[1]->text(), text);
         verifyShownAsTyped(test.window.statusPanel(1), text + " : 0", 1);
-        const int first = test.engine().state().CurrentPlayer;
+        const int first = test.game().currentPlayer();
         const QString firstName = test.window.sharedVariables().PlayerNames[first];
         QCOMPARE(test.window.sharedVariables().PlayerNames[1], text);
         verifyShownAsTyped(test.window.statusPanel(2), firstName + "'s Turn", 1);

@@ -68,7 +68,7 @@ void steerTo(TestTable& test, int target)
     TableWidget* table = test.window.table();
     if (!table->markedSlot())
         key(test, Qt::Key_Home);
-    const auto keys = arrowsBetween(test.engine().table(), table->markedSlot(), target);
+    const auto keys = arrowsBetween(test.game().table(), table->markedSlot(), target);
     QVERIFY(keys);
     for (Qt::Key arrow : *keys)
         key(test, arrow);
@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(table->markedSlot(), 1);
         key(test, Qt::Key_Right);
         key(test, Qt::Key_Space);
-        QCOMPARE(test.engine().table()[2].DrawMode, 0);
+        QCOMPARE(test.game().table()[2].DrawMode, 0);
         QTest::mouseClick(table, Qt::LeftButton, {}, QPoint(2, 2));
         QCOMPARE(table->markedSlot(), 0); // a mouse press hides it
     }
@@ -208,9 +208,10 @@ private slots:
         TestTable test;
         test.start();
         test.options().PlayerComputer[1]->click();
+        test.window.applyOptions();
         key(test, Qt::Key_Home);
         key(test, Qt::Key_Return);
-        QCOMPARE(test.engine().table().countFaceUpPresent(), 0);
+        QCOMPARE(test.game().table().countFaceUpPresent(), 0);
     }
 
     void keysAreIgnoredDuringAnEvaluation()
@@ -219,18 +220,22 @@ private slots:
         test.start();
         test.options().setDelayCaption(1, "0.3");
         test.options().setDelayCaption(2, "0.3");
+        test.window.applyOptions();
         key(test, Qt::Key_Home);
         key(test, Qt::Key_Space);
         key(test, Qt::Key_Right);
-        bool thirdTurned = true;
+        bool thirdTurned = true, tried = false;
         QTimer::singleShot(100, [&] {
             key(test, Qt::Key_Right);
             key(test, Qt::Key_Enter);
-            thirdTurned = test.engine().table()[3].DrawMode == 0;
+            thirdTurned = test.game().table()[3].DrawMode == 0;
+            tried = true;
         });
         key(test, Qt::Key_Space); // the second card: the evaluation waits 0.3 s
+        QVERIFY(test.game().isPausing());
+        QTRY_VERIFY(tried);
         QVERIFY(!thirdTurned);
-        QCOMPARE(test.engine().table().countFaceUpPresent(), 0);
+        QTRY_COMPARE(test.game().table().countFaceUpPresent(), 0);
     }
 
     void wholeGameByKeyboardAlone()
@@ -239,7 +244,8 @@ private slots:
         test.start();
         for (int k = 1; k <= 4; ++k)
             test.options().setDelayCaption(k, "0");
-        const CardTable& cards = test.engine().table();
+        test.window.applyOptions();
+        const CardTable& cards = test.game().table();
         for (int rank = 0; rank < 13; ++rank) {
             QList<int> ofRank;
             for (int slot = 1; slot <= 52; ++slot)
@@ -253,7 +259,7 @@ private slots:
             }
         }
         QVERIFY(!cards.anyPresent());
-        QCOMPARE(test.engine().state().Score[1] + test.engine().state().Score[2], 52);
+        QCOMPARE(test.game().score(1) + test.game().score(2), 52);
         QVERIFY(test.window.winnersBox()->isVisible());
         QCOMPARE(test.window.table()->markedSlot(), 0);
         // With every card gone, the table reads out the winner.
@@ -264,9 +270,9 @@ private slots:
     {
         TestTable test;
         test.start();
-        CardTable& cards = test.engine().table();
+        CardTable& cards = test.game().tableForTesting();
         cards[19].CardFace = 46; // the Queen of Hearts
-        cards.ShowCard(19);
+        cards.turnUp(19);
         cards[52].Removed = 1;
         const QStringList items = accessibleItems(test.window.table());
         QCOMPARE(items.size(), 51);

@@ -3,7 +3,7 @@
 
 #include "about/frmAbout.h"
 #include "cards/CardLibraryAccess.h"
-#include "game/GameEngine.h"
+#include "rules/Game.h"
 #include "game/PlayTable.h"
 #include "game/TableWidget.h"
 #include "options/frmOptions.h"
@@ -34,7 +34,6 @@ private slots:
     void opensAtDesignSizeWithADealtTable()
     {
         TestTable test;
-        test.window.timer1().setInterval(60 * 60 * 1000); // no tick while the test looks
         test.start();
         PlayTable& window = test.window;
 
@@ -47,18 +46,18 @@ private slots:
         QCOMPARE(window.options().lblBackOfCardName->text(), "Island");
 
         const QImage island = cardPicture(64, 1, QSize(47, 64));
-        const CardTable& cards = window.engine().table();
+        const CardTable& cards = window.game().table();
         for (int slot = 1; slot <= 52; ++slot) {
             QCOMPARE(cards[slot].DrawMode, 1);
-            const QImage shown = test.shownTable().copy(cards[slot].SlotLeft, cards[slot].SlotTop, 47, 64);
+            const QImage shown = test.shownTable().copy(window.table()->slotRect(slot));
             QCOMPARE(shown, island);
         }
         QCOMPARE(window.statusPanel(1)->text(), "Player One : 0");
         QCOMPARE(window.statusPanel(2)->text(), "Player One's Turn");
         QCOMPARE(window.statusPanel(3)->text(), "Player Two : 0");
         QVERIFY(!window.winnersBox()->isVisible());
-        QVERIFY(window.timer1().isActive()); // switched on by the window's activation
-        QVERIFY(!window.timer2().isActive());
+        QCOMPARE(window.game().phase(), Game::Phase::ChoosingFirstCard);
+        QVERIFY(!window.game().isPausing());
     }
 
     void resizeRedrawsAtTheNewSize()
@@ -66,14 +65,15 @@ private slots:
         TestTable test;
         test.start();
         PlayTable& window = test.window;
-        window.engine().table().ShowCard(17);
+        window.game().tableForTesting().turnUp(17);
         window.resize(1200, 900);
-        QTRY_COMPARE(window.engine().table().area(), window.table()->size());
-        const CardTable& cards = window.engine().table();
+        QTRY_COMPARE(window.table()->tableLayout().area(), window.table()->size());
+        const CardTable& cards = window.game().table();
         const int width = window.sharedVariables().CardWidth, height = window.sharedVariables().CardHeight;
         QVERIFY(width > 47);
         const QImage face = cardPicture(cards[17].CardFace, 0, QSize(width, height));
-        QCOMPARE(test.shownTable().copy(cards[17].SlotLeft, cards[17].SlotTop, width, height), face);
+        QCOMPARE(window.table()->slotRect(17).size(), QSize(width, height));
+        QTRY_COMPARE(test.shownTable().copy(window.table()->slotRect(17)), face);
     }
 
     void helpSaysWhereItsFileShouldBe_data()

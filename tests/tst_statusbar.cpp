@@ -5,6 +5,8 @@
 #include "support/SettingsFileBytes.h"
 #include "support/TestTable.h"
 
+#include "game/StatusTexts.h"
+
 #include "game/TableWidget.h"
 
 #include <QAccessible>
@@ -31,6 +33,23 @@ void verifyPanelsApart(PlayTable& window)
 class TestStatusBar : public QObject {
     Q_OBJECT
 private slots:
+    void wordsBuiltFromTheGamesNumbers_data()
+    {
+        QTest::addColumn<QString>("built");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("score") << StatusTexts::score("Chip", 4) << "Chip : 4";
+        QTest::newRow("turn") << StatusTexts::turn("Meg") << "Meg's Turn";
+        QTest::newRow("prompt") << StatusTexts::newGamePrompt()
+                                << "Please press [F2] if you would like to play another game.";
+        QTest::newRow("winner") << StatusTexts::banner("Ann") << "Congratulations\rAnn Wins!";
+        QTest::newRow("tie") << StatusTexts::banner({}) << "A Tie!";
+    }
+    void wordsBuiltFromTheGamesNumbers()
+    {
+        QFETCH(QString, built);
+        QTEST(built, "expected");
+    }
+
     void longNameKeepsScoreAndTurnInSight_data()
     {
         QTest::addColumn<int>("player");
@@ -45,8 +64,9 @@ private slots:
         const QSize before = test.window.size();
         const QString name(5000, QLatin1Char('W'));
         test.window.sharedVariables().PlayerNames[player] = name;
-        test.engine().state().CurrentPlayer = std::int16_t(player);
-        test.engine().UpdateStatusBar();
+        for (int misses = player == 1 ? 2 : 1; misses > 0; --misses)
+            test.missATurn();
+        QCOMPARE(test.game().currentPlayer(), player);
         QTest::qWait(50); // the status bar lays itself out again
         QCOMPARE(test.window.size(), before);
         verifyPanelsApart(test.window);

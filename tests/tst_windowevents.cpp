@@ -3,11 +3,15 @@
 
 #include "support/TestTable.h"
 
+#include "game/StatusTexts.h"
+
 #include "game/TableWidget.h"
 
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 namespace {
@@ -58,13 +62,13 @@ private slots:
         TestTable test;
         test.start();
         test.endGame();
-        QCOMPARE(test.window.statusPanel(2)->text(), GameEngine::newGamePrompt());
+        QCOMPARE(test.window.statusPanel(2)->text(), StatusTexts::newGamePrompt());
         if (realGain)
             switchAwayAndBack(test.window);
         else
             browseTheGameMenu(test.window);
         QCOMPARE(
-            test.window.statusPanel(2)->text(), realGain ? "Player One's Turn" : GameEngine::newGamePrompt());
+            test.window.statusPanel(2)->text(), realGain ? "Player One's Turn" : StatusTexts::newGamePrompt());
     }
 
     // Without a window manager the window is not made active when it opens. The player's first
@@ -86,7 +90,7 @@ private slots:
         test.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&test.window));
         QTRY_VERIFY(test.window.table()->hasFocus());
-        QCOMPARE(test.window.statusPanel(2)->text(), GameEngine::newGamePrompt());
+        QCOMPARE(test.window.statusPanel(2)->text(), StatusTexts::newGamePrompt());
         switchAwayAndBack(test.window); // a real return to the game still rewrites it
         QCOMPARE(test.window.statusPanel(2)->text(), "Player One's Turn");
     }
@@ -109,25 +113,23 @@ private slots:
         QCOMPARE(TableWidget::isRealFocusGain(Qt::FocusReason(reason)), real);
     }
 
-    void activationSwitchesTheTurnTimerOn()
+    // The game holds still while the options dialog is open: a computer to move makes no move,
+    // and moves as soon as the dialog has closed.
+    void theComputerWaitsForTheOptionsDialog()
     {
         TestTable test;
-        test.window.timer1().setInterval(60 * 60 * 1000); // no tick while the test looks
         test.start();
-        test.window.timer1().stop();
-        switchAwayAndBack(test.window);
-        QVERIFY(test.window.timer1().isActive());
-    }
-
-    // A menu closing is no gain of focus: it switches nothing on.
-    void menuClosingLeavesTheTurnTimerOff()
-    {
-        TestTable test;
-        test.window.timer1().setInterval(60 * 60 * 1000);
-        test.start();
-        test.window.timer1().stop();
-        browseTheGameMenu(test.window);
-        QVERIFY(!test.window.timer1().isActive());
+        test.options().PlayerComputer[1]->click();
+        test.window.applyOptions();
+        QCOMPARE(test.game().phase(), Game::Phase::ComputerAboutToMove);
+        test.window.MenuGameOptions_Click();
+        QTRY_VERIFY(test.options().isVisible());
+        QVERIFY(test.game().isHeld());
+        QVERIFY(!test.game().isPausing());
+        test.options().CmdCancel->click();
+        QVERIFY(!test.game().isHeld());
+        QVERIFY(test.game().isPausing());
+        QTRY_COMPARE(test.game().table().countFaceUpPresent(), 1);
     }
 };
 

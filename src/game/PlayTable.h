@@ -38,6 +38,10 @@ public:
     // Start-up: clears the game, sets up the card library and the options, deals, and shows.
     void Form_Load();
 
+    // Gives the game the options as they now are: the delays, and the players built anew where
+    // their kind changed.
+    void applyOptions();
+
     // The menu commands.
     void MenuGameDeal_Click();
     void MenuGameOptions_Click();
@@ -83,7 +87,6 @@ private:
     void shutDown(ReleaseCards release);
     void processSettingsFile(const QString& command);
     void connectGame();
-    void applyOptions();
     void optionsClosed();
     void showDeal();
     void showSlots(int first, int second);

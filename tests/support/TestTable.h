@@ -68,6 +68,24 @@ struct TestTable {
         TableWidget* table = window.table();
         QTest::mouseClick(table, Qt::LeftButton, {}, table->slotRect(slot).center());
     }
+    // The person to move turns two cards of different ranks, and the turn passes once their pause
+    // has been ended.
+    void missATurn()
+    {
+        const CardTable& cards = game().table();
+        int first = 0, second = 0;
+        for (int slot = 1; slot <= CardTable::SlotCount && !second; ++slot) {
+            if (!cards.isPresent(slot) || cards[slot].DrawMode == CardTable::FaceUp)
+                continue;
+            if (!first)
+                first = slot;
+            else if (cards[slot].CardRank != cards[first].CardRank)
+                second = slot;
+        }
+        pressCard(first);
+        pressCard(second);
+        game().skipPause();
+    }
     Game& game() { return window.game(); }
     frmOptions& options() { return window.options(); }
     QString settingsPath() const { return dir.filePath("Twinflip.ini"); }
