@@ -299,17 +299,17 @@ private slots:
         QCOMPARE(delaysThroughTheOptionsDialog(window), "dialog shows " + delays.join(' '));
     }
 
-    // The options dialog opened while a deal waits for the move to end shows the four delays at
-    // 0. Cancel or OK, the deal comes once the dialog has gone and the move's pause has ended, and
-    // the dialog opened next shows the delays as they were set. The move does not end while the
-    // dialog is open, however long it stays.
+    // The options dialog opened while a deal waits for the move to end shows the four delays as
+    // they were set. Cancel or OK, the deal comes once the dialog has gone and the move's pause
+    // has ended, and the dialog opened next shows the same delays. The move does not end while
+    // the dialog is open, however long it stays.
     void optionsDialogOpenedWhileADealWaits_data();
     void optionsDialogOpenedWhileADealWaits()
     {
         QFETCH(QString, button);
         const QString pausing = "52 cards, 2 up | Ann : 0 | Ann's Turn | Bob : 0";
         const QStringList expected { "52 cards, 0 up | Ann : 0 | Ann's Turn | Bob : 0", pausing, "Deal",
-            pausing, "Options", pausing, "dialog shows 0 0 0 0", pausing, button, pausing,
+            pausing, "Options", pausing, "dialog shows 1 4 5 15", pausing, button, pausing,
             "52 cards, 0 up | Ann : 0 | Ann's Turn | Bob : 0" };
         TestTable test(1);
         const QStringList delays { "1", "4", "5", "15" };
