@@ -234,14 +234,18 @@ private slots:
         QProcess process;
         process.start(program.program, { "deal-deferred-then-f3" });
         runToTheEnd(process);
-        QCOMPARE(process.readAllStandardOutput().trimmed(), "pending 1, delays 0 0 0 0");
+        const QStringList delays = remembered("Yes").mid(10, 4);
+        QString captions;
+        for (const QString& line : delays)
+            captions += ' ' + line.section(" = ", 1);
+        QCOMPARE(process.readAllStandardOutput().trimmed(), "pending 1, delays" + captions);
         const QStringList lines = linesOf(program.settingsPath());
         QCOMPARE(lines.mid(10, 4), remembered("Yes").mid(10, 4));
     }
 
-    // F2 while the computer is between its two cards defers the deal and zeroes the delays; whether
-    // the program ends before that deal or after it, the file keeps the delays exactly as the
-    // player set them.
+    // F2 while the computer is between its two cards defers the deal and leaves the delays as they
+    // are; whether the program ends before that deal or after it, the file keeps the delays exactly
+    // as the player set them.
     void dealDuringAComputersMoveKeepsTheDelaysAsSet_data()
     {
         QTest::addColumn<QStringList>("delays");
@@ -266,10 +270,10 @@ private slots:
         process.start(program.program,
             { exitAfterTheDeal ? "deal-in-computer-move-dealt-then-f3" : "deal-in-computer-move-then-f3" });
         runToTheEnd(process);
-        const QString zeroed = "pending 1, delays 0 0 0 0";
+        const QString pending = "pending 1, delays " + delays.join(' ');
         const QString asSet = "pending 0, delays " + delays.join(' ');
         const QString reports = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
-        QCOMPARE(reports.split('\n'), QStringList({ zeroed, exitAfterTheDeal ? asSet : zeroed }));
+        QCOMPARE(reports.split('\n'), QStringList({ pending, exitAfterTheDeal ? asSet : pending }));
         QCOMPARE(linesOf(program.settingsPath()).mid(0, 19), settings.mid(0, 19));
     }
 

@@ -113,6 +113,19 @@ private slots:
         QCOMPARE(TableWidget::isRealFocusGain(Qt::FocusReason(reason)), real);
     }
 
+    // With no pause after a miss, the click that ends one person's turn is not also the next
+    // person's first card.
+    void oneClickTurnsOneCard()
+    {
+        TestTable test;
+        test.start();
+        test.options().setDelayCaption(2, "0");
+        test.window.applyOptions();
+        test.missATurn();
+        QCOMPARE(test.game().currentPlayer(), 2);
+        QCOMPARE(test.game().table().countFaceUpPresent(), 0);
+    }
+
     // The game holds still while the options dialog is open: a computer to move makes no move,
     // and moves as soon as the dialog has closed.
     void theComputerWaitsForTheOptionsDialog()

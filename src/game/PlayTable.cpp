@@ -109,8 +109,8 @@ void PlayTable::connectGame()
     connect(play, &Game::gameOver, this, &PlayTable::showGameOver);
     connect(tableWidget, &TableWidget::cardPressed, this, [this](int slot) {
         for (Player* player : players)
-            if (auto* person = qobject_cast<PersonPlayer*>(player))
-                person->press(slot);
+            if (auto* person = qobject_cast<PersonPlayer*>(player); person && person->press(slot))
+                return;
     });
     connect(tableWidget, &TableWidget::cardSizeChanged, this, [this](QSize card) {
         shared.CardWidth = card.width();

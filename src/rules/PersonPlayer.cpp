@@ -1,7 +1,9 @@
 #include "rules/PersonPlayer.h"
 
-void PersonPlayer::press(int slot)
+bool PersonPlayer::press(int slot)
 {
-    if (waiting)
-        emit cardChosen(slot);
+    if (!waiting)
+        return false;
+    emit cardChosen(slot);
+    return true;
 }

@@ -14,8 +14,9 @@ public:
     void chooseSecondCard(const CardTable&, int) override { waiting = true; }
     void stopChoosing() override { waiting = false; }
 
-    // A card pressed on the table (mouse or keyboard).
-    void press(int slot);
+    // A card pressed on the table (mouse or keyboard); whether the game was waiting for this
+    // player's card. One press is one card: once a player has taken it, no other may.
+    bool press(int slot);
 
 private:
     bool waiting = false;

@@ -51,8 +51,8 @@ struct FakeGame {
     // A card pressed on the table; the person whose turn it is turns it.
     void press(int slot)
     {
-        person1.press(slot);
-        person2.press(slot);
+        if (!person1.press(slot))
+            person2.press(slot);
     }
     // Ends every pause as it comes until the game waits for a person or is over.
     void runPauses()

@@ -4,14 +4,15 @@
 //   scripted-twinflip f3 | close | destroy | deal-deferred-then-f3
 //                     | deal-in-computer-move-then-f3 | deal-in-computer-move-dealt-then-f3
 
-#include "game/GameEngine.h"
 #include "game/PlayTable.h"
 #include "options/frmOptions.h"
+#include "rules/Game.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -39,31 +40,40 @@ void reportDelays(PlayTable* window)
     QStringList delays;
     for (int k = 1; k <= 4; ++k)
         delays << window->options().delayCaption(k);
-    const int pending = window->engine().state().NewGamePending;
+    const int pending = window->game().isDealPending();
     std::printf("pending %d, delays %s\n", pending, qPrintable(delays.join(' ')));
 }
 
-// Deal while a move is in progress, which defers the deal and zeroes the delays; report what the
+bool isBetweenTheComputersCards(const Game& game)
+{
+    return game.phase() == Game::Phase::BetweenComputerCards;
+}
+
+// Deal (F2) while the computer is between its two cards, which defers the deal; report what the
 // deferral left, then Exit before the move has ended.
 void dealDuringAMoveThenExit(PlayTable* window)
 {
-    window->engine().state().ComputerBusy = true;
-    QTest::keyClick(window, Qt::Key_F2);
-    reportDelays(window);
-    QTest::keyClick(window, Qt::Key_F3);
+    const Game& game = window->game();
+    once([&game] { return isBetweenTheComputersCards(game); },
+        [window] {
+            QTest::keyClick(window, Qt::Key_F2);
+            reportDelays(window);
+            QTest::keyClick(window, Qt::Key_F3);
+        });
 }
 
-// Deal (F2) while the computer is in the middle of a selection, and report what the deferral left;
+// Deal (F2) while the computer is between its two cards, and report what the deferral left;
 // then Exit, at once or once the move has ended and the deferred deal has been made.
 void dealDuringAComputersMove(PlayTable* window, bool awaitTheDeal)
 {
-    GameEngine& engine = window->engine();
-    once([&engine] { return engine.state().ComputerBusy; },
-        [window, &engine, awaitTheDeal] {
-            const int deals = engine.dealCount();
+    Game& game = window->game();
+    once([&game] { return isBetweenTheComputersCards(game); },
+        [window, &game, awaitTheDeal] {
+            auto dealt = std::make_shared<bool>(false);
+            QObject::connect(&game, &Game::dealt, window, [dealt] { *dealt = true; });
             QTest::keyClick(window, Qt::Key_F2);
             reportDelays(window);
-            once([&engine, deals, awaitTheDeal] { return !awaitTheDeal || engine.dealCount() > deals; },
+            once([dealt, awaitTheDeal] { return !awaitTheDeal || *dealt; },
                 [window] {
                     reportDelays(window);
                     QTest::keyClick(window, Qt::Key_F3);
