@@ -1,4 +1,5 @@
-// Whole games between two computer players on the rules alone: no window, no view, no waits.
+// Whole games between two computer players on the rules alone: no window, no view, every pause
+// ended at once.
 
 #include "support/FakeGame.h"
 
@@ -9,12 +10,12 @@ namespace {
 void ComputerGames(benchmark::State& state)
 {
     FakeGame game(42);
-    game.options.computer[1] = game.options.computer[2] = true;
+    game.makeComputer(1);
+    game.makeComputer(2);
     for (auto _ : state) {
-        game.engine.NewGame();
-        while (game.window.timer1)
-            game.engine.onTimer1Tick();
-        benchmark::DoNotOptimize(game.state().Score[1]);
+        game.game.deal();
+        game.runPauses();
+        benchmark::DoNotOptimize(game.game.score(1));
     }
     state.SetItemsProcessed(state.iterations());
 }

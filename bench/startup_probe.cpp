@@ -18,10 +18,10 @@
 // name=LENGTH (with WIDTH HEIGHT) names the game's first player, a person, with LENGTH letters.
 
 #include "cards/CardLibraryAccess.h"
-#include "rules/CardTable.h"
-#include "game/GameEngine.h"
 #include "game/PlayTable.h"
 #include "game/TableWidget.h"
+#include "rules/CardTable.h"
+#include "rules/Game.h"
 
 #include <QApplication>
 #include <QFile>
@@ -184,8 +184,10 @@ void resizeAtRandom(QWidget& window, QSize last, int left = 500)
 
 void showEveryFace(PlayTable& window)
 {
-    for (int slot = 1; slot <= CardTable::SlotCount; ++slot)
-        window.engine().table().ShowCard(std::int16_t(slot));
+    for (int slot = 1; slot <= CardTable::SlotCount; ++slot) {
+        window.game().tableForTesting().turnUp(slot);
+        window.table()->showSlot(slot);
+    }
     QTimer::singleShot(200, reportNow);
 }
 

@@ -1,9 +1,12 @@
-// How much processor time the program uses while it waits: runs one WaitSeconds of the given
-// length inside the event loop and prints the CPU time used divided by the wall time.
+// How much processor time the game uses while it pauses: a person turns two cards that do not
+// match, the game shows them for the given number of seconds inside the event loop, and the CPU
+// time used is printed divided by the wall time.
 //
 //   wait_cpu [SECONDS]   (default 10)
 
-#include "game/WaitSeconds.h"
+#include "rules/Game.h"
+#include "rules/PersonPlayer.h"
+#include "rules/RandomSource.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,16 +23,34 @@ double cpuSeconds()
         + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// The first card of another rank than slot 1's.
+int missingPartner(const CardTable& table)
+{
+    int slot = 2;
+    while (table[slot].CardRank == table[1].CardRank)
+        ++slot;
+    return slot;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const double seconds = argc > 1 ? QString(argv[1]).toDouble() : 10.0;
+    RandomSource random;
+    Game game(random);
+    PersonPlayer one, two;
+    game.setPlayers(&one, &two);
+    game.setDelays({ 2, seconds, 3, 15 });
+    game.deal();
+    QObject::connect(&game, &Game::turnPassed, &app, &QCoreApplication::quit);
     QElapsedTimer wall;
     const double cpuBefore = cpuSeconds();
     wall.start();
-    WaitSeconds(seconds);
+    one.press(1);
+    one.press(missingPartner(game.table()));
+    app.exec();
     const double cpu = cpuSeconds() - cpuBefore;
     const double elapsed = wall.nsecsElapsed() / 1e9;
     std::printf("waited %.3f s, CPU %.4f s, %.3f %% of one core\n", elapsed, cpu, 100.0 * cpu / elapsed);

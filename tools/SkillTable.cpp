@@ -1,4 +1,4 @@
-// Plays the computer against itself at skills 0, 2, 5, 8 and 10, on the game's own engine and
+// Plays the computer against itself at skills 0, 2, 5, 8 and 10, on the game's own rules and
 // strategies with no window and no waits, and prints how often each skill beats each other skill
 // and how much the player who opens gains by it.
 //
@@ -10,10 +10,8 @@
 // after it come from a seed made of SEED, the two skills in their seats and the game's number, so
 // a run repeats exactly, and a longer run begins with the games of a shorter one.
 
-#include "game/GameEngine.h"
-#include "game/GameWindowControls.h"
-#include "options/OptionsStore.h"
-#include "shared/CommonVariables.h"
+#include "rules/ComputerPlayer.h"
+#include "rules/Game.h"
 #include "rules/RandomSource.h"
 
 #include <array>
@@ -32,33 +30,9 @@ constexpr std::array<int, 5> Skills { 0, 2, 5, 8, 10 };
 constexpr int SkillCount = int(Skills.size());
 constexpr long DefaultGames = 2000;
 constexpr std::uint64_t DefaultSeed = 20240601;
-// A whole game turns 52 cards, two at a time; a game still going after this many turns means the
-// engine has stopped making progress.
+// A whole game turns 52 cards, two at a time, with a few pauses per turn; a game still going after
+// this many pauses means the game has stopped making progress.
 constexpr int MaxTurns = 1000000;
-
-// Two computer players at fixed skills, and no pauses: every delay reads as 0 seconds.
-struct ComputerOptions : OptionsStore {
-    std::array<int, 2> skills {};
-    bool isComputer(int) const override { return true; }
-    int skill(int player) const override { return skills.at(player - 1); }
-    QString delayCaption(int) const override { return QStringLiteral("0"); }
-    void setDelayCaption(int, const QString&) override { }
-};
-
-// A window that shows nothing and never waits; only the turn timer matters, because the engine
-// switches it on whenever the next computer move is due.
-struct SilentWindow : GameWindowControls {
-    bool timer1 = false;
-    bool timer2 = false;
-    void setTimer1(bool on) override { timer1 = on; }
-    void setTimer2(bool on) override { timer2 = on; }
-    bool isTimer2On() const override { return timer2; }
-    void setPanelText(int, const QString&) override { }
-    void centrePanelText(int) override { }
-    void setWinnersBoxVisible(bool) override { }
-    void setWinnersCaption(const QString&) override { }
-    void waitSeconds(double) override { }
-};
 
 std::uint64_t splitMix64(std::uint64_t x)
 {
@@ -84,37 +58,35 @@ struct Tally {
     long games() const { return player1Wins + player2Wins + ties; }
 };
 
-// The engine between two computers, on the rules alone: no view is told of the cards it turns.
+// The game between two computers, on the rules alone, every pause ended at once.
 class Match {
 public:
     Match()
         : random([this] { return dealSeed; })
-        , engine(shared, random, options, window)
+        , game(random)
+        , computer1(random, 0)
+        , computer2(random, 0)
     {
-        shared.CardWidth = 71;
-        shared.CardHeight = 96;
-        shared.CardAspect = float(96.0 / 71.0);
-        shared.CardBack = 64;
-        shared.PlayerNames[1] = QStringLiteral("Player 1");
-        shared.PlayerNames[2] = QStringLiteral("Player 2");
+        game.setPlayers(&computer1, &computer2);
     }
 
-    // Deals with this seed and lets the two computers play the game out, turn by turn as the
-    // window's timer would call them; returns false if the game did not end properly.
+    // Deals with this seed and lets the two computers play the game out, pause by pause; returns
+    // false if the game did not end properly.
     bool play(int skill1, int skill2, std::uint64_t seed, Tally& tally)
     {
-        options.skills = { skill1, skill2 };
+        computer1.setSkill(skill1);
+        computer2.setSkill(skill2);
         dealSeed = seed;
-        engine.NewGame();
-        int turns = 0;
-        while (window.timer1 && turns++ < MaxTurns)
-            engine.onTimer1Tick();
-        const GameState& state = engine.state();
-        if (engine.table().anyPresent() || state.Score[1] + state.Score[2] != CardTable::SlotCount)
+        game.deal();
+        int pauses = 0;
+        while (game.isPausing() && game.phase() != Game::Phase::BetweenComputerGames && pauses++ < MaxTurns)
+            game.skipPause();
+        if (game.phase() != Game::Phase::BetweenComputerGames || game.table().anyPresent()
+            || game.score(1) + game.score(2) != CardTable::SlotCount)
             return false;
-        if (state.Score[1] > state.Score[2])
+        if (game.winner() == 1)
             ++tally.player1Wins;
-        else if (state.Score[2] > state.Score[1])
+        else if (game.winner() == 2)
             ++tally.player2Wins;
         else
             ++tally.ties;
@@ -123,11 +95,10 @@ public:
 
 private:
     std::uint64_t dealSeed = 0;
-    CommonVariables shared;
     RandomSource random;
-    ComputerOptions options;
-    SilentWindow window;
-    GameEngine engine;
+    Game game;
+    ComputerPlayer computer1;
+    ComputerPlayer computer2;
 };
 
 double percent(long part, long whole)
