@@ -43,9 +43,7 @@ void selectTab(frmOptions& options, const QString& caption)
 
 QImage slotPicture(TestTable& test, int slot)
 {
-    const CardSlot& s = test.engine().table()[slot];
-    const CommonVariables& shared = test.window.sharedVariables();
-    return test.shownTable().copy(s.SlotLeft, s.SlotTop, shared.CardWidth, shared.CardHeight);
+    return test.shownTable().copy(test.window.table()->slotRect(slot));
 }
 
 QImage backPicture(int code, QSize size)
@@ -208,14 +206,12 @@ private slots:
         TestTable test;
         test.start();
         const int tableImages = CardLibrary::cachedImageCount();
-        int whileOpen = 0;
-        QTimer::singleShot(0, [&] {
-            selectTab(test.options(), "Deck");
-            test.options().repaint();
-            whileOpen = CardLibrary::cachedImageCount();
-            test.options().CmdCancel->click();
-        });
         test.window.MenuGameOptions_Click();
+        QVERIFY(test.options().isVisible());
+        selectTab(test.options(), "Deck");
+        test.options().repaint();
+        const int whileOpen = CardLibrary::cachedImageCount();
+        test.options().CmdCancel->click();
         QVERIFY(whileOpen > tableImages);
         QCOMPARE(CardLibrary::cachedImageCount(), tableImages);
     }
@@ -374,10 +370,10 @@ private slots:
         }
     }
 
-    // A deal asked for during a move zeroes the delays until the move has ended. The dialog opened
-    // meanwhile shows the zeros; the deal puts the player's delays back into the open dialog, and
-    // neither Cancel nor OK, before the deal or after it, brings the zeros back.
-    void deferredDealGivesTheOpenDialogThePlayersDelays_data()
+    // A deal asked for during a move leaves the delays alone: the dialog opened meanwhile shows
+    // them as the player set them, before the deal and after it, and neither Cancel nor OK changes
+    // them.
+    void deferredDealLeavesTheDelaysAsSet_data()
     {
         QTest::addColumn<bool>("cancel");
         QTest::addColumn<bool>("closedAfterTheDeal");
@@ -386,7 +382,7 @@ private slots:
         QTest::newRow("Cancel before the deal") << true << false;
         QTest::newRow("OK before the deal") << false << false;
     }
-    void deferredDealGivesTheOpenDialogThePlayersDelays()
+    void deferredDealLeavesTheDelaysAsSet()
     {
         QFETCH(bool, cancel);
         QFETCH(bool, closedAfterTheDeal);
@@ -396,29 +392,29 @@ private slots:
         const QStringList asSet { "2.5", "1.5", "2.5", "0.5" };
         for (int k = 1; k <= 4; ++k)
             options.setDelayCaption(k, asSet[k - 1]);
+        test.window.applyOptions();
         const auto delays = [&options] {
             QStringList captions;
             for (int k = 1; k <= 4; ++k)
                 captions << options.delayCaption(k);
             return captions;
         };
-        GameState& state = test.engine().state();
-        state.ComputerBusy = true;
+        test.pressCard(1);
+        test.pressCard(2);
+        QVERIFY(test.game().isPausing());
         QTest::keyClick(&test.window, Qt::Key_F2);
+        QVERIFY(test.game().isDealPending());
         test.showOptions();
-        QCOMPARE(delays(), QStringList({ "0", "0", "0", "0" }));
-        const auto endTheMove = [&test, &state] {
-            state.ComputerBusy = false;
-            test.engine().NewGame();
-        };
+        QCOMPARE(delays(), asSet);
         if (closedAfterTheDeal) {
-            endTheMove();
+            test.game().skipPause();
             QCOMPARE(delays(), asSet);
         }
         (cancel ? options.CmdCancel : options.CmdOK)->click();
         if (!closedAfterTheDeal)
-            endTheMove();
-        QVERIFY(!state.NewGamePending);
+            test.game().skipPause();
+        QVERIFY(!test.game().isDealPending());
+        QCOMPARE(test.game().table().countFaceUpPresent(), 0);
         QCOMPARE(delays(), asSet);
     }
 
@@ -570,7 +566,7 @@ private slots:
         TestTable test;
         test.start();
         test.window.resize(windowSize);
-        QTRY_COMPARE(test.window.engine().table().area(), test.window.table()->size());
+        QTRY_COMPARE(test.window.table()->tableLayout().area(), test.window.table()->size());
         frmOptions& options = test.options();
         selectTab(options, "Deck");
         test.showOptions();
@@ -600,7 +596,7 @@ private slots:
         TestTable test;
         test.start();
         test.window.resize(1400, 1000);
-        QTRY_COMPARE(test.window.engine().table().area(), test.window.table()->size());
+        QTRY_COMPARE(test.window.table()->tableLayout().area(), test.window.table()->size());
         frmOptions& options = test.options();
         selectTab(options, "Deck");
         options.show();
@@ -636,18 +632,19 @@ private slots:
         QVERIFY2(help.toPlainText().contains(named), qPrintable(caption));
     }
 
-    void timersGoOnBehindTheDialog()
+    // Shown by itself, not through the Options command, the dialog holds nothing: two computers
+    // play on behind it.
+    void theGameGoesOnBehindTheDialogShownByItself()
     {
         TestTable test;
         test.start();
         test.options().PlayerComputer[1]->click();
         test.options().PlayerComputer[2]->click();
-        test.window.timer2().start();
+        test.options().setDelayCaption(3, "0");
+        test.window.applyOptions();
         test.options().show();
-        QVERIFY(test.window.timer2().isActive());
-        const int deals = test.engine().dealCount();
-        test.options().setDelayCaption(4, "0");
-        QTRY_COMPARE(test.engine().dealCount(), deals + 1);
+        QVERIFY(!test.game().isHeld());
+        QTRY_VERIFY(test.game().score(1) + test.game().score(2) > 0 || test.game().currentPlayer() == 2);
     }
 };
 
