@@ -12,6 +12,7 @@ target_sources(twinflip_core PRIVATE
   game/HelpFileAccess.cpp
   game/HelpFileLocation.cpp
   game/HelpWindow.cpp
+  game/MainWindowPlacement.cpp
   game/OpenDisplay.cpp
   game/PlacementOnScreen.cpp
   game/PlayTable.cpp

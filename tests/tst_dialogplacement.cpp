@@ -17,11 +17,9 @@ QList<QPoint> offCentreAtEachOpening(TestTable& test, int openings)
 {
     QList<QPoint> offCentre;
     for (int opening = 1; opening <= openings; ++opening) {
-        QTimer::singleShot(0, [&] {
-            offCentre << test.options().geometry().center() - test.window.geometry().center();
-            test.options().CmdCancel->click();
-        });
         test.window.MenuGameOptions_Click();
+        offCentre << test.options().geometry().center() - test.window.geometry().center();
+        test.options().CmdCancel->click();
     }
     return offCentre;
 }
@@ -81,12 +79,9 @@ private slots:
         test.start();
         const QRect screen = test.window.screen()->availableGeometry();
         QVERIFY(placedOuter(test.window, QRect(screen.bottomRight() - QPoint(300, 200), QSize(621, 450))));
-        QRect opened;
-        QTimer::singleShot(0, [&] {
-            opened = test.options().frameGeometry();
-            test.options().CmdCancel->click();
-        });
         test.window.MenuGameOptions_Click();
+        const QRect opened = test.options().frameGeometry();
+        test.options().CmdCancel->click();
         QVERIFY2(screen.contains(opened),
             qPrintable(QStringLiteral("%1,%2 %3x%4")
                            .arg(opened.x())

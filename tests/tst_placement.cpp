@@ -185,8 +185,8 @@ private slots:
         QVERIFY(frame.width() >= test.window.minimumWidth() && frame.height() >= test.window.minimumHeight());
         if (keepsItsPlace)
             QCOMPARE(frame.topLeft(), QPoint(7, 67));
-        const QStringList saved { QString::number(test.window.Height()), QString::number(test.window.Width()),
-            QString::number(test.window.Top()), QString::number(test.window.Left()) };
+        const QStringList saved { QString::number(test.window.windowPlacement().Height()), QString::number(test.window.windowPlacement().Width()),
+            QString::number(test.window.windowPlacement().Top()), QString::number(test.window.windowPlacement().Left()) };
         QCOMPARE(saved, twipsOf(frame));
     }
 

@@ -127,7 +127,7 @@ private slots:
         QFETCH(int, pixels);
         TestTable test;
         test.start();
-        QVERIFY(test.window.setLeft(twips));
+        QVERIFY(test.window.windowPlacement().setLeft(twips));
         QTRY_COMPARE(test.window.frameGeometry().left(), pixels);
     }
 

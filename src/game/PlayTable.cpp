@@ -2,10 +2,8 @@
 
 #include "about/frmAbout.h"
 #include "cards/CardLibraryAccess.h"
-#include "game/FrameExtents.h"
 #include "game/HelpFileLocation.h"
 #include "game/HelpWindow.h"
-#include "game/PlacementOnScreen.h"
 #include "game/SignalRelay.h"
 #include "game/StatusPanel.h"
 #include "game/StatusTexts.h"
@@ -56,15 +54,6 @@ void endProcessNow()
     std::_Exit(0);
 }
 
-// X11 cannot place or size a window beyond 16-bit coordinates.
-constexpr int LargestCoordinate = 32767;
-
-int windowPixelsFromTwips(float twips)
-{
-    const float pixels = twips / WindowPlacement::TwipsPerPixel;
-    return int(Rounding::halfEven(std::clamp(pixels, float(-LargestCoordinate), float(LargestCoordinate))));
-}
-
 QAction* addCommand(QMenu* menu, const QString& caption, QKeySequence key)
 {
     QAction* action = menu->addAction(caption);
@@ -79,11 +68,11 @@ PlayTable::PlayTable(const QString& programDirectory, RandomSource::SeedFunction
     , programDirectory(programDirectory)
     , settingsLocation(SettingsLocation::forProgram(programDirectory))
     , endProgram(endProcessNow)
-    , frameQuestion(std::make_unique<FrameExtents>())
+    , placement(new MainWindowPlacement(this))
 {
     setWindowTitle(QStringLiteral("Twinflip"));
     optionsDialog = new frmOptions(
-        shared, *this, [this] { processSettingsFile(QStringLiteral("Read")); }, this);
+        shared, *placement, [this] { processSettingsFile(QStringLiteral("Read")); }, this);
     play = new Game(random, this);
     tableWidget = new TableWidget(play->table(), this);
     setCentralWidget(tableWidget);
@@ -315,7 +304,7 @@ void PlayTable::shutDown(ReleaseCards release)
 // The options dialog and this window's placement, to and from the settings file.
 void PlayTable::processSettingsFile(const QString& command)
 {
-    ManageINIFile(*optionsDialog, *this, settingsLocation).ProcessINIFile(command);
+    ManageINIFile(*optionsDialog, *placement, settingsLocation).ProcessINIFile(command);
 }
 
 void PlayTable::closeEvent(QCloseEvent* event)
@@ -351,78 +340,13 @@ void PlayTable::Form_Load()
     applyOptions();
     play->deal();
     show();
-    keepCommandLinePlacementOnScreen();
+    placement->keepCommandLinePlacementOnScreen();
 }
 
-// The placement given before the window was shown (from the settings file, or the design's) is
-// taken as the window is shown, once its least size is known, and kept usable and on a screen. It
-// is all asked for before the window is mapped, so the window manager frames the window where
-// the placement puts it. When the window manager has already announced its frame, the window
-// opens at the outer size at once.
-void PlayTable::openOnScreen()
-{
-    placedOnScreen = true;
-    openingFrame = frameQuestion ? frameQuestion->announced().value_or(QMargins()) : QMargins();
-    frameQuestion.reset();
-    windowHandle()->installEventFilter(this);
-    // The design gives the size of the client area; a placement given to the window, or one the
-    // screen made smaller, an outer size.
-    const bool given = openingPlacement.has_value();
-    const QRect wanted = openingPlacement.value_or(QRect(pos(), size().grownBy(openingFrame)));
-    openingPlacement = keptOnScreen(wanted);
-    outerSizeWanted = given || openingPlacement->size() != wanted.size();
-    const QSize client = openingPlacement->size().shrunkBy(openingFrame);
-    move(openingPlacement->topLeft());
-    resize(client);
-    // A resize makes the window's position that of its client area; it is that of its frame.
-    windowHandle()->setFramePosition(openingPlacement->topLeft());
-}
 
-// Qt's own -qwindowgeometry is applied to the window while it is being shown, after the check
-// above. What it asks for goes through the same check, and the window takes it once it is on
-// screen, when the window manager has placed it.
-void PlayTable::keepCommandLinePlacementOnScreen()
-{
-    const QWindow* window = windowHandle();
-    const QRect asked(window->framePosition(), window->size().grownBy(openingFrame));
-    if (openingPlacement && asked != *openingPlacement) {
-        openingPlacement = keptOnScreen(asked);
-        outerSizeWanted = true;
-    }
-}
 
-QRect PlayTable::keptOnScreen(const QRect& wanted) const
-{
-    QList<QRect> screens; // the primary screen comes first
-    for (const QScreen* screen : QGuiApplication::screens())
-        screens.append(screen->availableGeometry());
-    return PlacementOnScreen::keptOnScreen(wanted, screens, minimumSize().grownBy(openingFrame));
-}
 
-// Once the window is on screen, it is made to match the placement it opened at, where the frame,
-// Qt's command line or the window manager's own placing made it differ.
-void PlayTable::settleOpeningPlacement()
-{
-    const QRect outer = *openingPlacement;
-    openingPlacement.reset();
-    const QMargins frame = frameAroundTheWindow();
-    if (outerSizeWanted && outer.size() != size().grownBy(frame))
-        resize(outer.size().shrunkBy(frame));
-    if (outer.topLeft() != frameGeometry().topLeft())
-        move(outer.topLeft());
-}
 
-// The frame as the toolkit reports it, unless that looks half-made (a side of less than nothing,
-// or no frame where the window manager announced one): then the announced frame.
-QMargins PlayTable::frameAroundTheWindow() const
-{
-    const QRect frame = frameGeometry(), client = geometry();
-    const QMargins reported(client.left() - frame.left(), client.top() - frame.top(),
-        frame.right() - client.right(), frame.bottom() - client.bottom());
-    const bool whole = std::min({ reported.left(), reported.top(), reported.right(), reported.bottom() }) >= 0
-        && !(reported.isNull() && !openingFrame.isNull());
-    return whole ? reported : openingFrame;
-}
 
 // Coming back to the window draws the cards again, with the back design chosen meanwhile.
 void PlayTable::Form_Activate()
@@ -454,76 +378,10 @@ void PlayTable::setWinnersCaption(const QString& caption)
     }
 }
 
-// Until the window is on screen, it reports the placement it opens at: the window manager may not
-// have framed it yet, and a shutdown then keeps the placement it was given.
-QRect PlayTable::outerPlacement() const
-{
-    return openingPlacement.value_or(frameGeometry());
-}
 
-float PlayTable::Height() const
-{
-    return float(outerPlacement().height()) * TwipsPerPixel;
-}
-float PlayTable::Width() const
-{
-    return float(outerPlacement().width()) * TwipsPerPixel;
-}
-float PlayTable::Top() const
-{
-    return float(outerPlacement().top()) * TwipsPerPixel;
-}
-float PlayTable::Left() const
-{
-    return float(outerPlacement().left()) * TwipsPerPixel;
-}
 
-bool PlayTable::acceptsPlacement() const
-{
-    return !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
-}
 
-bool PlayTable::setHeight(float twips)
-{
-    const int pixels = windowPixelsFromTwips(twips);
-    return changePlacement([pixels](QRect& outer) { outer.setHeight(pixels); });
-}
-bool PlayTable::setWidth(float twips)
-{
-    const int pixels = windowPixelsFromTwips(twips);
-    return changePlacement([pixels](QRect& outer) { outer.setWidth(pixels); });
-}
-bool PlayTable::setTop(float twips)
-{
-    const int pixels = windowPixelsFromTwips(twips);
-    return changePlacement([pixels](QRect& outer) { outer.moveTop(pixels); });
-}
-bool PlayTable::setLeft(float twips)
-{
-    const int pixels = windowPixelsFromTwips(twips);
-    return changePlacement([pixels](QRect& outer) { outer.moveLeft(pixels); });
-}
 
-// Sizes are outer sizes, frame included. Before the window is shown, a placement is only kept: the
-// window takes it, checked against the screens, as it is shown.
-bool PlayTable::changePlacement(const std::function<void(QRect&)>& change)
-{
-    if (!acceptsPlacement())
-        return false;
-    QRect outer = outerPlacement();
-    change(outer);
-    if (!isVisible()) {
-        openingPlacement = outer;
-        return true;
-    }
-    openingPlacement.reset();
-    const QRect frame = frameGeometry();
-    if (outer.size() != frame.size())
-        resize(outer.size() - (frame.size() - size()));
-    if (outer.topLeft() != frame.topLeft())
-        move(outer.topLeft());
-    return true;
-}
 
 // The frame is known as soon as the window is shown on some platforms, and only once the window
 // manager has framed it (a later move or resize) on others.
@@ -535,23 +393,11 @@ bool PlayTable::event(QEvent* event)
         giveTheIconAfterThisPaint();
     if (type == QEvent::Show) {
         keepPanelsReadable();
-        if (!placedOnScreen)
-            openOnScreen();
+        placement->windowShown();
     }
     return handled;
 }
 
-// Once the window is on screen, its own geometry is what it reports.
-bool PlayTable::eventFilter(QObject* watched, QEvent* event)
-{
-    QWindow* window = windowHandle();
-    if (watched == window && event->type() == QEvent::Expose && window->isExposed()) {
-        window->removeEventFilter(this);
-        if (openingPlacement)
-            settleOpeningPlacement();
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
 
 // Decoding the icon's seven sizes and sending them to the display takes several milliseconds; it
 // waits until the table is on screen rather than holding back its first sight.

@@ -5,18 +5,13 @@
 #include "rules/RandomSource.h"
 #include "settings/SettingsLocation.h"
 #include "shared/CommonVariables.h"
-#include "shared/WindowPlacement.h"
+#include "game/MainWindowPlacement.h"
 
 #include <QMainWindow>
-#include <QMargins>
-#include <QRect>
-#include <QTimer>
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 
-class FrameExtents;
 class Game;
 class Player;
 class HelpWindow;
@@ -28,7 +23,7 @@ class frmOptions;
 // The game window: the green table, the menu bar, the status bar with its three panels and the
 // winner's banner. It owns the game, its two players and the options dialog, builds the players
 // from the options and shows what the game tells.
-class PlayTable : public QMainWindow, public WindowPlacement {
+class PlayTable : public QMainWindow {
     Q_OBJECT
 public:
     // `programDirectory` holds the program; the settings and help files are found from it.
@@ -61,26 +56,17 @@ public:
     // Built the first time the About command is given; null before.
     frmAbout* about() const { return aboutBox; }
     CommonVariables& sharedVariables() { return shared; }
+    // Where the window lies, in twips, as the settings file and the options dialog see it.
+    WindowPlacement& windowPlacement() { return *placement; }
     TableWidget* table() const { return tableWidget; }
     StatusPanel* statusPanel(int panel) const { return panels.at(panel - 1); }
     QLabel* winnersBox() const { return WinnersBox; }
     QString winnersCaption() const { return winnersText; }
 
-    // WindowPlacement
-    float Height() const override;
-    float Width() const override;
-    float Top() const override;
-    float Left() const override;
-    bool setHeight(float twips) override;
-    bool setWidth(float twips) override;
-    bool setTop(float twips) override;
-    bool setLeft(float twips) override;
-
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class ReleaseCards { No, Yes };
@@ -101,17 +87,9 @@ private:
     void setDesignPlacement();
     void Form_Activate();
     void Form_GotFocus();
-    bool acceptsPlacement() const;
-    QRect outerPlacement() const;
-    bool changePlacement(const std::function<void(QRect&)>& change);
     void Form_Unload();
     void Form_Terminate();
     void giveTheIconAfterThisPaint();
-    void openOnScreen();
-    void keepCommandLinePlacementOnScreen();
-    QRect keptOnScreen(const QRect& wanted) const;
-    void settleOpeningPlacement();
-    QMargins frameAroundTheWindow() const;
 
     CommonVariables shared;
     RandomSource random;
@@ -127,18 +105,9 @@ private:
     HelpWindow* helpWindow = nullptr;
     frmAbout* aboutBox = nullptr;
     std::function<void()> endProgram;
-    // Asked at once so that the answer is there when the window is about to be shown.
-    std::unique_ptr<FrameExtents> frameQuestion;
+    MainWindowPlacement* placement = nullptr;
     bool allDone = false;
     bool iconRequested = false;
-    bool placedOnScreen = false;
-    // The outer placement the window opens at: what it was given before it was shown, then what it
-    // was shown at. Until the window is on screen, this is the placement it reports.
-    std::optional<QRect> openingPlacement;
-    // Whether the opening placement's size is an outer size to be met once the frame is known.
-    bool outerSizeWanted = false;
-    // The frame the window manager announced before the window was shown; none when it had not.
-    QMargins openingFrame;
     // A lost display ends the process through exit(); it still leads through AllDone.
     ExitSave exitSave { [this] { shutDown(ReleaseCards::No); } };
 };

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -41,8 +40,8 @@ int main(int argc, char** argv)
     if (!framed(*window))
         return 2;
     for (int opening = 1; opening <= 3; ++opening) {
-        QTimer::singleShot(0, [window] { reportAndCancel(window); });
         window->MenuGameOptions_Click();
+        reportAndCancel(window);
     }
     std::fflush(stdout);
     window->MenuGameExit_Click();
