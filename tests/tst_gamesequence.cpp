@@ -351,6 +351,15 @@ void verifyStates(const QStringList& seen, const QStringList& expected)
     QCOMPARE(seen, expected);
 }
 
+// Waits for the record's last state and compares it with its fixed list; a record that never
+// reaches its end is compared as far as it went, so what the program did instead is printed.
+void verifyRecordToItsEnd(const SeenStates& seen, const QStringList& expected)
+{
+    QTest::qWaitFor([&] { return seen.isStopped(); }, 10000);
+    verifyStates(seen.list(), expected);
+    QVERIFY(seen.isStopped());
+}
+
 // Compares a record that a note cut short at a moment the test chose: with the note taken out,
 // the record must follow the fixed list from its start, and the note must come before the list
 // runs out, so everything seen up to that moment is pinned.
@@ -536,7 +545,7 @@ private slots:
         const auto ended = [&window] { return window.winnersBox()->isVisible(); };
         for (int move = 0; !ended(); ++move) {
             QVERIFY2(move < 200, "the game does not end");
-            QVERIFY(faceUpCount(presentCards(table)) == 0);
+            QVERIFY2(faceUpCount(presentCards(table)) == 0, "the last move left a card up");
             const bool wantsPair = moverScore(window) < 26;
             const QString first = player.firstCard(table, wantsPair);
             turnCard(table, first, byKeyboard ? Qt::Key_Space : Qt::Key_unknown);
@@ -586,8 +595,7 @@ private slots:
             return seen.list().contains(button) && state.contains(" 0 up");
         });
         clickCards(window, clicks);
-        QVERIFY(QTest::qWaitFor([&] { return seen.isStopped(); }, 20000));
-        verifyStates(seen.list(), expected);
+        verifyRecordToItsEnd(seen, expected);
     }
 
     // A player made the computer in the options dialog while one card of its move is up: once the
@@ -625,8 +633,7 @@ private slots:
             });
         seen.until([&seen](const QString& state) { return seen.list().contains("OK") && state.contains("up: none"); });
         clickCards(window, clicks);
-        QVERIFY(QTest::qWaitFor([&] { return seen.isStopped(); }, 20000));
-        verifyStates(seen.list(), expected);
+        verifyRecordToItsEnd(seen, expected);
     }
 
     // Deal asked for while two computers wait between games: the deal comes at once, and the end
