@@ -387,12 +387,9 @@ const Players AnnAgainstBob { "Person", "Ann", "5", "Person", "Bob", "5" };
 constexpr quint64 TieSeed = 3;
 // When the record of a deal between two computer games ends: well after the wait would have run out.
 constexpr int WaitOverMs = 2500;
-const QString BetweenGamesEnd
-    = "Chip : 48 | Please press [F2] if you would like to play another game. | Meg : 4 | banner: "
-      "Congratulations\nChip Wins!";
-// The end of the first game, the Deal command, the new deal at once, and the new game's opening.
-const QStringList BetweenGamesSeen { BetweenGamesEnd, "Deal", BetweenGamesEnd, "Chip : 0 | Chip's Turn | Meg : 0",
-    "a quarter second later",
+// Two computers through a whole seeded game (seed 7, skills 10 and 0), from the deal to the next
+// deal the wait between games makes.
+const QStringList SeedSevenComputersGame {
     "Chip : 0 | Chip's Turn | Meg : 0",
     "Chip : 2 | Chip's Turn | Meg : 0",
     "Chip : 2 | Meg's Turn | Meg : 0",
@@ -409,7 +406,48 @@ const QStringList BetweenGamesSeen { BetweenGamesEnd, "Deal", BetweenGamesEnd, "
     "Chip : 10 | Chip's Turn | Meg : 0",
     "Chip : 10 | Meg's Turn | Meg : 0",
     "Chip : 10 | Chip's Turn | Meg : 0",
-    "Chip : 12 | Chip's Turn | Meg : 0" };
+    "Chip : 12 | Chip's Turn | Meg : 0",
+    "Chip : 14 | Chip's Turn | Meg : 0",
+    "Chip : 16 | Chip's Turn | Meg : 0",
+    "Chip : 16 | Meg's Turn | Meg : 0",
+    "Chip : 16 | Chip's Turn | Meg : 0",
+    "Chip : 18 | Chip's Turn | Meg : 0",
+    "Chip : 20 | Chip's Turn | Meg : 0",
+    "Chip : 22 | Chip's Turn | Meg : 0",
+    "Chip : 22 | Meg's Turn | Meg : 0",
+    "Chip : 22 | Chip's Turn | Meg : 0",
+    "Chip : 24 | Chip's Turn | Meg : 0",
+    "Chip : 24 | Meg's Turn | Meg : 0",
+    "Chip : 24 | Chip's Turn | Meg : 0",
+    "Chip : 26 | Chip's Turn | Meg : 0",
+    "Chip : 26 | Meg's Turn | Meg : 0",
+    "Chip : 26 | Meg's Turn | Meg : 2",
+    "Chip : 26 | Chip's Turn | Meg : 2",
+    "Chip : 28 | Chip's Turn | Meg : 2",
+    "Chip : 30 | Chip's Turn | Meg : 2",
+    "Chip : 30 | Meg's Turn | Meg : 2",
+    "Chip : 30 | Chip's Turn | Meg : 2",
+    "Chip : 32 | Chip's Turn | Meg : 2",
+    "Chip : 34 | Chip's Turn | Meg : 2",
+    "Chip : 36 | Chip's Turn | Meg : 2",
+    "Chip : 38 | Chip's Turn | Meg : 2",
+    "Chip : 40 | Chip's Turn | Meg : 2",
+    "Chip : 42 | Chip's Turn | Meg : 2",
+    "Chip : 42 | Meg's Turn | Meg : 2",
+    "Chip : 42 | Meg's Turn | Meg : 4",
+    "Chip : 42 | Chip's Turn | Meg : 4",
+    "Chip : 44 | Chip's Turn | Meg : 4",
+    "Chip : 46 | Chip's Turn | Meg : 4",
+    "Chip : 48 | Please press [F2] if you would like to play another "
+    "game. | Meg : 4 | banner: Congratulations\nChip Wins!",
+    "Chip : 0 | Chip's Turn | Meg : 0",
+};
+// The first game's end, the Deal command, the new deal at once, and the new game's opening: the
+// same deck again, as the seeded source gives every deal the same seed.
+const QString BetweenGamesEnd = SeedSevenComputersGame[SeedSevenComputersGame.size() - 2];
+const QStringList BetweenGamesSeen = QStringList { BetweenGamesEnd, "Deal", BetweenGamesEnd,
+                                         SeedSevenComputersGame.first(), "a quarter second later" }
+    + SeedSevenComputersGame.first(17);
 const Players ComputerAnnAgainstBob { "Computer", "Ann", "5", "Person", "Bob", "5" };
 
 } // namespace
@@ -836,60 +874,7 @@ void TestGameSequence::statusTextsThroughAWholeGame_data()
                "Ann : 0 | Ann's Turn | Chip : 0",
            };
     QTest::newRow("two computers") << quint64(7) << QStringList { "Computer", "", "10", "Computer", "", "0" }
-                                   << QStringList {
-                                          "Chip : 0 | Chip's Turn | Meg : 0",
-                                          "Chip : 2 | Chip's Turn | Meg : 0",
-                                          "Chip : 2 | Meg's Turn | Meg : 0",
-                                          "Chip : 2 | Chip's Turn | Meg : 0",
-                                          "Chip : 4 | Chip's Turn | Meg : 0",
-                                          "Chip : 4 | Meg's Turn | Meg : 0",
-                                          "Chip : 4 | Chip's Turn | Meg : 0",
-                                          "Chip : 6 | Chip's Turn | Meg : 0",
-                                          "Chip : 6 | Meg's Turn | Meg : 0",
-                                          "Chip : 6 | Chip's Turn | Meg : 0",
-                                          "Chip : 8 | Chip's Turn | Meg : 0",
-                                          "Chip : 8 | Meg's Turn | Meg : 0",
-                                          "Chip : 8 | Chip's Turn | Meg : 0",
-                                          "Chip : 10 | Chip's Turn | Meg : 0",
-                                          "Chip : 10 | Meg's Turn | Meg : 0",
-                                          "Chip : 10 | Chip's Turn | Meg : 0",
-                                          "Chip : 12 | Chip's Turn | Meg : 0",
-                                          "Chip : 14 | Chip's Turn | Meg : 0",
-                                          "Chip : 16 | Chip's Turn | Meg : 0",
-                                          "Chip : 16 | Meg's Turn | Meg : 0",
-                                          "Chip : 16 | Chip's Turn | Meg : 0",
-                                          "Chip : 18 | Chip's Turn | Meg : 0",
-                                          "Chip : 20 | Chip's Turn | Meg : 0",
-                                          "Chip : 22 | Chip's Turn | Meg : 0",
-                                          "Chip : 22 | Meg's Turn | Meg : 0",
-                                          "Chip : 22 | Chip's Turn | Meg : 0",
-                                          "Chip : 24 | Chip's Turn | Meg : 0",
-                                          "Chip : 24 | Meg's Turn | Meg : 0",
-                                          "Chip : 24 | Chip's Turn | Meg : 0",
-                                          "Chip : 26 | Chip's Turn | Meg : 0",
-                                          "Chip : 26 | Meg's Turn | Meg : 0",
-                                          "Chip : 26 | Meg's Turn | Meg : 2",
-                                          "Chip : 26 | Chip's Turn | Meg : 2",
-                                          "Chip : 28 | Chip's Turn | Meg : 2",
-                                          "Chip : 30 | Chip's Turn | Meg : 2",
-                                          "Chip : 30 | Meg's Turn | Meg : 2",
-                                          "Chip : 30 | Chip's Turn | Meg : 2",
-                                          "Chip : 32 | Chip's Turn | Meg : 2",
-                                          "Chip : 34 | Chip's Turn | Meg : 2",
-                                          "Chip : 36 | Chip's Turn | Meg : 2",
-                                          "Chip : 38 | Chip's Turn | Meg : 2",
-                                          "Chip : 40 | Chip's Turn | Meg : 2",
-                                          "Chip : 42 | Chip's Turn | Meg : 2",
-                                          "Chip : 42 | Meg's Turn | Meg : 2",
-                                          "Chip : 42 | Meg's Turn | Meg : 4",
-                                          "Chip : 42 | Chip's Turn | Meg : 4",
-                                          "Chip : 44 | Chip's Turn | Meg : 4",
-                                          "Chip : 46 | Chip's Turn | Meg : 4",
-                                          "Chip : 48 | Please press [F2] if you would like to play another "
-                                          "game. | Meg : 4 | banner: Congratulations\nChip Wins!",
-                                          "Chip : 0 | Chip's Turn | Meg : 0",
-                                      };
-}
+                                   << SeedSevenComputersGame;}
 
 void TestGameSequence::dealAskedForDuringAMoveIsMadeWhenItsPauseEnds_data()
 {
