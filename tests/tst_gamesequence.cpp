@@ -445,9 +445,9 @@ const QStringList SeedSevenComputersGame {
 // The first game's end, the Deal command, the new deal at once, and the new game's opening: the
 // same deck again, as the seeded source gives every deal the same seed.
 const QString BetweenGamesEnd = SeedSevenComputersGame[SeedSevenComputersGame.size() - 2];
-const QStringList BetweenGamesSeen = QStringList { BetweenGamesEnd, "Deal", BetweenGamesEnd,
-                                         SeedSevenComputersGame.first(), "a quarter second later" }
-    + SeedSevenComputersGame.first(17);
+const QStringList BetweenGamesSeen = QStringList {
+    BetweenGamesEnd, "Deal", BetweenGamesEnd, SeedSevenComputersGame.first(), "a quarter second later"
+} + SeedSevenComputersGame.first(17);
 const Players ComputerAnnAgainstBob { "Computer", "Ann", "5", "Person", "Bob", "5" };
 
 } // namespace
@@ -583,7 +583,11 @@ private slots:
         const auto ended = [&window] { return window.winnersBox()->isVisible(); };
         for (int move = 0; !ended(); ++move) {
             QVERIFY2(move < 200, "the game does not end");
-            QVERIFY2(faceUpCount(presentCards(table)) == 0, "the last move left a card up");
+            // The next move waits for the last one to end: its pause over, its cards gone or face down.
+            QVERIFY2(QTest::qWaitFor([&] { return ended() || faceUpCount(presentCards(table)) == 0; }, 10000),
+                "the last move does not end");
+            if (ended())
+                break;
             const bool wantsPair = moverScore(window) < 26;
             const QString first = player.firstCard(table, wantsPair);
             turnCard(table, first, byKeyboard ? Qt::Key_Space : Qt::Key_unknown);
@@ -609,7 +613,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QStringList, afterwards);
         const QStringList expected = QStringList { dealt, pausing, "Options", pausing, "dialog open", pausing,
-                                         button, pausing, "window active again", pausing }
+            button, pausing, "window active again", pausing }
             + afterwards;
         TestTable test(1);
         startWith(test, computerOpens ? ComputerAnnAgainstBob : AnnAgainstBob, delays);
@@ -647,7 +651,8 @@ private slots:
         QFETCH(QString, oneUp);
         QFETCH(QStringList, afterwards);
         const QStringList expected = before
-            + QStringList { oneUp, "Options", oneUp, "Computer", oneUp, "OK", oneUp, "window active again", oneUp }
+            + QStringList { oneUp, "Options", oneUp, "Computer", oneUp, "OK", oneUp, "window active again",
+                  oneUp }
             + afterwards;
         TestTable test(1);
         startWith(test, AnnAgainstBob, { "0.1", "0.1", "0.1", "15" });
@@ -656,7 +661,8 @@ private slots:
         SeenStates seen([&window] { return faceUpState(window); });
         seen.then(
             [&] {
-                return window.statusPanel(2)->text() == turn && faceUpCount(presentCards(window.table())) == 1;
+                return window.statusPanel(2)->text() == turn
+                    && faceUpCount(presentCards(window.table())) == 1;
             },
             [&] {
                 seen.note("Options");
@@ -665,11 +671,15 @@ private slots:
         seen.then([&] { return openOptionsDialog() != nullptr; },
             [&] {
                 seen.note("Computer");
-                openOptionsDialog()->findChild<QRadioButton*>(QStringLiteral("PlayerComputer%1").arg(player))->click();
+                openOptionsDialog()
+                    ->findChild<QRadioButton*>(QStringLiteral("PlayerComputer%1").arg(player))
+                    ->click();
                 seen.note("OK");
                 clickDialogButton("OK");
             });
-        seen.until([&seen](const QString& state) { return seen.list().contains("OK") && state.contains("up: none"); });
+        seen.until([&seen](const QString& state) {
+            return seen.list().contains("OK") && state.contains("up: none");
+        });
         clickCards(window, clicks);
         verifyRecordToItsEnd(seen, expected);
     }
@@ -774,12 +784,14 @@ private:
     }
 
     // Clicks the cards at these places in the table's list, one after another, the list as it
-    // stands before the first click.
+    // stands before the first click; a click waits until fewer than two cards are up.
     static void clickCards(PlayTable& window, const QList<int>& places)
     {
         const QList<QAccessibleInterface*> cards = presentCards(window.table());
-        for (int place : places)
+        for (int place : places) {
+            QVERIFY(QTest::qWaitFor([&] { return faceUpCount(presentCards(window.table())) < 2; }, 10000));
             clickCard(window.table(), cards[place - 1]);
+        }
     }
 
     // Asks for a deal by the Deal command and marks a quarter of the one-second pause from then on.
@@ -874,7 +886,8 @@ void TestGameSequence::statusTextsThroughAWholeGame_data()
                "Ann : 0 | Ann's Turn | Chip : 0",
            };
     QTest::newRow("two computers") << quint64(7) << QStringList { "Computer", "", "10", "Computer", "", "0" }
-                                   << SeedSevenComputersGame;}
+                                   << SeedSevenComputersGame;
+}
 
 void TestGameSequence::dealAskedForDuringAMoveIsMadeWhenItsPauseEnds_data()
 {
@@ -968,8 +981,9 @@ void TestGameSequence::optionsDialogOpenedDuringAPause_data()
     for (const QString button : { "Cancel", "OK" }) {
         QTest::addRow("a person's non-pair, %s", qPrintable(button))
             << false << QList<int> { 3, 4 } << QStringList { "0.1", "1", "0.1", "15" }
-            << "52 cards, 0 up | Ann : 0 | Ann's Turn | Bob : 0" << "52 cards, 2 up | Ann : 0 | Ann's Turn | Bob : 0"
-            << button << QStringList { "52 cards, 0 up | Ann : 0 | Bob's Turn | Bob : 0" };
+            << "52 cards, 0 up | Ann : 0 | Ann's Turn | Bob : 0"
+            << "52 cards, 2 up | Ann : 0 | Ann's Turn | Bob : 0" << button
+            << QStringList { "52 cards, 0 up | Ann : 0 | Bob's Turn | Bob : 0" };
         QTest::addRow("between the computer's two cards, %s", qPrintable(button))
             << true << QList<int> {} << QStringList { "0.1", "0.1", "1", "15" }
             << "52 cards, 0 up | Chip : 0 | Chip's Turn | Bob : 0"
