@@ -1,8 +1,10 @@
 // The game as a player meets it, step by step, through the window alone: the settings file sets
 // the players and the delays, the mouse and the menu commands play, and the status bar, the
 // winner's banner, the table as assistive tools read it and the options dialog's delay captions
-// are what is seen. Fixed lists pin the order of what is shown through whole seeded games, and
-// what a deal asked for in the middle of a move does and when.
+// are what is seen. Fixed lists pin the order of what is shown through whole seeded games (a tie
+// among them, by mouse and by keyboard), what a deal asked for in the middle of a move or between
+// two computer games does and when, and what the options dialog opened during a move's pause, or
+// used to make the player with a card up the computer, does to the move.
 //
 // What is seen is sampled before every event the program handles: a text that is set and replaced
 // within one handler never reaches the screen and is not in the lists.
