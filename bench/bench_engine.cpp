@@ -3,6 +3,7 @@
 
 #include "support/FakeGame.h"
 
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -15,6 +16,8 @@ void ComputerGames(benchmark::State& state)
     for (auto _ : state) {
         game.game.deal();
         game.runPauses();
+        if (game.game.score(1) + game.game.score(2) != 52)
+            state.SkipWithError("a game did not end");
         benchmark::DoNotOptimize(game.game.score(1));
     }
     state.SetItemsProcessed(state.iterations());
@@ -24,4 +27,12 @@ void ComputerGames(benchmark::State& state)
 
 BENCHMARK(ComputerGames)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+// The game's pauses are timers, which need the application's event dispatcher.
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

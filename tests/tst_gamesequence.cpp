@@ -15,6 +15,7 @@
 #include "game/TableWidget.h"
 
 #include <QAccessible>
+#include <QDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -603,7 +604,7 @@ private slots:
     }
 
     // The options dialog opened while a move pauses, with no deal waiting: the move stays as it is
-    // while the dialog is open, however long, and goes on once OK or Cancel has closed it.
+    // while the dialog is open, however long, and goes on as soon as OK or Cancel has closed it.
     void optionsDialogOpenedDuringAPause_data();
     void optionsDialogOpenedDuringAPause()
     {
@@ -615,7 +616,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QStringList, afterwards);
         const QStringList expected = QStringList { dealt, pausing, "Options", pausing, "dialog open", pausing,
-            button, pausing, "window active again", pausing }
+            button, pausing, "window active again" }
             + afterwards;
         TestTable test(1);
         startWith(test, computerOpens ? ComputerAnnAgainstBob : AnnAgainstBob, delays);
@@ -773,11 +774,17 @@ private:
 
     // The Options command; once its dialog has gone, the window is made active again as a window
     // manager does (the offscreen platform gives the activation back to no window).
+    // The Options command, and the game window made active again once the dialog has closed.
     static void optionsThenBackToTheWindow(PlayTable& window, SeenStates& seen)
     {
         gameCommand(window, "&Options")->trigger();
-        seen.note("window active again");
-        window.activateWindow();
+        QObject::connect(
+            qobject_cast<QDialog*>(openOptionsDialog()), &QDialog::finished, &seen,
+            [&window, &seen] {
+                seen.note("window active again");
+                window.activateWindow();
+            },
+            Qt::SingleShotConnection);
     }
 
     static void clickDialogButton(const QString& button)
@@ -979,7 +986,7 @@ void TestGameSequence::optionsDialogOpenedDuringAPause_data()
     QTest::addColumn<QString>("dealt"); // what is seen before the move
     QTest::addColumn<QString>("pausing"); // what is seen while the move pauses
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QStringList>("afterwards"); // what is seen once the window is active again
+    QTest::addColumn<QStringList>("afterwards"); // what is seen once the dialog has closed
     for (const QString button : { "Cancel", "OK" }) {
         QTest::addRow("a person's non-pair, %s", qPrintable(button))
             << false << QList<int> { 3, 4 } << QStringList { "0.1", "1", "0.1", "15" }
@@ -1001,7 +1008,7 @@ void TestGameSequence::playerMadeTheComputerWithACardUp_data()
     QTest::addColumn<int>("player"); // the one made the computer, to move with a card up
     QTest::addColumn<QStringList>("before"); // what is seen before the card is up
     QTest::addColumn<QString>("oneUp"); // what is seen while the card is up and the dialog is used
-    QTest::addColumn<QStringList>("afterwards"); // what is seen once the window is active again
+    QTest::addColumn<QStringList>("afterwards"); // what is seen once the dialog has closed
     const QString fresh = "52 cards, up: none | Ann : 0 | Ann's Turn | Bob : 0";
     QTest::newRow("player one")
         << QList<int> { 1 } << 1 << QStringList { fresh }
