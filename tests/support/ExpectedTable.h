@@ -1,18 +1,19 @@
 #pragma once
 
 // What the table must look like: every present card drawn from CardTable with the card library
-// into a fresh image of the same size, at the slots of the last layout, over bare table.
+// into a fresh image of the same size, at the slots of the given layout, over bare table.
 
 #include "cards/CardLibraryAccess.h"
+#include "game/TableLayout.h"
 #include "rules/CardTable.h"
-#include "shared/CommonVariables.h"
 
 #include <QImage>
 #include <QPainter>
 
 inline const QColor TableGreen(0, 128, 0);
 
-inline QImage expectedTable(const CardTable& table, const CommonVariables& shared, QSize size, qreal ratio)
+// `back` is the design every face-down card is drawn with.
+inline QImage expectedTable(const CardTable& table, const TableLayout& layout, int back, QSize size, qreal ratio)
 {
     QImage image((QSizeF(size) * ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
@@ -22,9 +23,9 @@ inline QImage expectedTable(const CardTable& table, const CommonVariables& share
         const CardSlot& s = table[slot];
         if (s.Removed != 0)
             continue;
-        const int card = s.DrawMode == CardTable::FaceDown ? shared.CardBack : s.CardFace;
-        cdtDrawExt(
-            &painter, s.SlotLeft, s.SlotTop, shared.CardWidth, shared.CardHeight, card, s.DrawMode, 65535);
+        const int card = s.DrawMode == CardTable::FaceDown ? back : s.CardFace;
+        const QRect area = layout.slotRect(slot);
+        cdtDrawExt(&painter, area.x(), area.y(), area.width(), area.height(), card, s.DrawMode, 65535);
     }
     return image;
 }
