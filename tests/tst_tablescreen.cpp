@@ -200,6 +200,23 @@ private slots:
         QVERIFY(shown(test, watch) != islandBacks);
         QCOMPARE(shown(test, watch), freshPaint(test));
     }
+
+    // A new size draws the whole table again, the face-down cards with the design chosen now, also
+    // while the options dialog that chose it is still open.
+    void resizeDrawsTheDesignChosenNow()
+    {
+        TestTable test;
+        test.start();
+        PaintWatch watch(*test.window.table());
+        test.options().chooseBack(3);
+        QVERIFY(test.window.sharedVariables().CardBack != 64);
+        test.window.resize(900, 650);
+        QTRY_COMPARE(test.window.table()->tableLayout().area(), test.window.table()->size());
+        const QImage resized = shown(test, watch);
+        QVERIFY(!resized.isNull());
+        QEXPECT_FAIL("", "the window hands the table a new design only at a deal, a turn or its activation", Abort);
+        QCOMPARE(resized, freshPaint(test));
+    }
 };
 
 QTEST_MAIN(TestTableScreen)

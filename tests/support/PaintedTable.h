@@ -7,6 +7,8 @@
 #include "game/TableWidget.h"
 
 #include <QBackingStore>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QPaintEvent>
 #include <QPixmap>
 #include <QTest>
@@ -24,19 +26,34 @@ public:
     // One region for each paint so far.
     const std::vector<QRegion>& paints() const { return painted; }
     // Waits until there have been more than `count` paints; false if none came.
+    // The paint is looked for after each turn of the event loop (a monkey waits for thousands).
     bool waitForPaintAfter(std::size_t count)
     {
-        return QTest::qWaitFor([&] { return painted.size() > count; }, 5000);
+        const QDeadlineTimer deadline(5000);
+        while (painted.size() <= count && !deadline.hasExpired()) {
+            QCoreApplication::processEvents();
+            if (painted.size() <= count)
+                QTest::qSleep(1);
+        }
+        return painted.size() > count;
     }
     // Lets the widget paint every area it has been asked to paint. A paint of its top-left pixel is
-    // asked for on top: pending areas are painted together, so once that paint has come nothing is
-    // pending. The top-left pixel lies in an empty corner cell of the grid or in the margin, never
-    // on a card.
+    // asked for on top: pending areas are painted together, so a paint of that pixel alone shows
+    // that nothing else was pending when it came. (A change that a timer makes while the paint is
+    // waited for may come after it: a test with timers running checks for changes of its own.)
+    // The top-left pixel lies in an empty corner cell of the grid or in the margin, never on a card.
     bool paintPending()
     {
-        const std::size_t before = painted.size();
-        watched.update(0, 0, 1, 1);
-        return waitForPaintAfter(before);
+        const QRegion pixel(0, 0, 1, 1);
+        for (int paint = 0; paint < 20; ++paint) {
+            const std::size_t before = painted.size();
+            watched.update(pixel.boundingRect());
+            if (!waitForPaintAfter(before))
+                return false;
+            if (painted.back() == pixel && painted.size() == before + 1)
+                return true;
+        }
+        return false;
     }
 
 protected:
