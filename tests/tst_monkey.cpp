@@ -154,14 +154,11 @@ private:
         phaseChangedWhileDealPending = false;
     }
 
-    // A move turns up at most two cards, and the two it ends with are those it turned up (the
-    // first may have been turned up in the move of a player replaced in the middle of it).
+    // A move turns up two cards and ends with those two, also when its player was replaced in the
+    // middle of it.
     void moveEnded(int first, int second)
     {
-        const bool own = turnedThisMove.size() == 2 ? turnedThisMove == std::vector<int> { first, second }
-            : turnedThisMove.size() == 1             ? turnedThisMove[0] == second
-                                                     : false;
-        if (!own && brokenMove.isEmpty())
+        if (turnedThisMove != std::vector<int> { first, second } && brokenMove.isEmpty())
             brokenMove = QString("a move ended with slots %1 and %2 after turning up %3 cards")
                              .arg(first)
                              .arg(second)
@@ -268,7 +265,7 @@ private:
                 if (!showsOneOfTheBacks(shown.copy(area), area.size()))
                     return QString("slot %1 shows no back design").arg(slot);
             } else if (shown.copy(area) != expected.copy(area)) {
-                { shown.save("/tmp/vt/shown.png"); expected.save("/tmp/vt/expected.png"); qInfo("slot %d removed %d mode %d face %d back %d phase %d", slot, s.Removed, s.DrawMode, s.CardFace, test.window.sharedVariables().CardBack, int(test.game().phase())); return QString("slot %1 does not show what the table holds").arg(slot); }
+                return QString("slot %1 does not show what the table holds").arg(slot);
             }
         }
         return {};
