@@ -6,6 +6,7 @@
 #include "support/FakeGame.h"
 
 #include "cards/CardLibraryAccess.h"
+#include "game/TableLayout.h"
 #include "game/TablePicture.h"
 
 #include <QImage>
@@ -18,10 +19,13 @@ void RedrawTable(benchmark::State& state, bool cached)
     FakeGame game;
     const QRect area(0, 0, int(state.range(0)), int(state.range(1)));
     QImage screen(area.size(), QImage::Format_RGB32);
-    game.table().setDrawingArea(area.size());
-    game.engine.NewGame();
+    TableLayout layout;
+    layout.layOut(area.size(), float(96.0 / 71.0));
+    TablePicture::BacksDrawn backs {};
+    backs.fill(64);
+    game.game.deal();
     for (int slot = 1; slot <= 52; slot += 5)
-        game.table().ShowCard(std::int16_t(slot));
+        game.table().turnUp(slot);
     for (auto _ : state) {
         if (!cached) {
             state.PauseTiming();
@@ -29,7 +33,7 @@ void RedrawTable(benchmark::State& state, bool cached)
             state.ResumeTiming();
         }
         QPainter painter(&screen);
-        TablePicture::paint(painter, game.table(), area);
+        TablePicture::paint(painter, game.table(), layout, backs, area);
     }
 }
 

@@ -1,20 +1,14 @@
-// The table of 52 slots: dealing, the grid at a window's size, finding the slot under the mouse,
-// what each drawing step reports to the view, and what the view then shows.
+// The table of 52 slots: dealing, the grid laid out at a window's size, finding the slot under the
+// mouse and what a press there does, the area each drawing step repaints, and what the view then
+// shows.
 
 #include "support/FakeGame.h"
 #include "support/PaintedTable.h"
+#include "support/TestTable.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <set>
-
-namespace {
-
-struct ReportedAreas : TableChanges {
-    std::vector<QRect> areas;
-    void tableChanged(const QRect& area) override { areas.push_back(area); }
-};
-
-} // namespace
 
 class TestCardTable : public QObject {
     Q_OBJECT
@@ -23,9 +17,16 @@ class TestCardTable : public QObject {
     {
         return QColor(image.pixel(x, y)) == TablePicture::Green;
     }
-    static QImage slotPicture(const PaintedTable& screen, int slot)
+    static TableLayout designLayout()
     {
-        return screen.image.copy(screen.table.slotArea(slot));
+        TableLayout layout;
+        layout.layOut(QSize(621, 385), PaintedTable::CardAspect);
+        return layout;
+    }
+    static void deal(CardTable& table)
+    {
+        table.shuffle();
+        table.resetStates();
     }
 
 private slots:
@@ -54,21 +55,16 @@ private slots:
         QFETCH(int, cardHeight);
         QFETCH(int, left);
         QFETCH(int, top);
-        FakeGame game;
-        game.table().setDrawingArea(area);
-        game.table().LayOutTable();
-        QCOMPARE(game.shared.CardWidth, cardWidth);
-        QCOMPARE(game.shared.CardHeight, cardHeight);
+        TableLayout layout;
+        layout.layOut(area, PaintedTable::CardAspect);
+        QCOMPARE(layout.cardSize(), QSize(cardWidth, cardHeight));
         int slot = 0;
         for (int row = 0; row < 6; ++row)
             for (int column = 0; column < 10; ++column) {
                 if (!CardTable::isUsedCell(row, column))
                     continue;
-                const CardSlot& s = game.table()[++slot];
-                QCOMPARE(s.SlotLeft, left + cardWidth * column);
-                QCOMPARE(s.SlotRight, s.SlotLeft + cardWidth - 1);
-                QCOMPARE(s.SlotTop, top + cardHeight * row);
-                QCOMPARE(s.SlotBottom, s.SlotTop + cardHeight - 1);
+                QCOMPARE(layout.slotRect(++slot),
+                    QRect(left + cardWidth * column, top + cardHeight * row, cardWidth, cardHeight));
             }
         QCOMPARE(slot, 52);
     }
@@ -87,27 +83,24 @@ private slots:
     {
         QFETCH(int, slot);
         QFETCH(QRect, edges);
-        FakeGame game;
-        game.table().LayOutTable();
-        const CardSlot& s = game.table()[slot];
-        QCOMPARE(QRect(QPoint(s.SlotLeft, s.SlotTop), QPoint(s.SlotRight, s.SlotBottom)), edges);
+        QCOMPARE(designLayout().slotRect(slot), edges);
     }
 
     void locateCard_data()
     {
         QTest::addColumn<QPointF>("at");
         QTest::addColumn<int>("removedSlot");
-        QTest::addColumn<int>("expected"); // 53: nothing found
+        QTest::addColumn<int>("expected"); // 0: nothing found
         QTest::newRow("top-left corner of slot 1") << QPointF(122, 0) << 0 << 1;
         QTest::newRow("bottom-right corner of slot 1") << QPointF(168, 63) << 0 << 1;
         QTest::newRow("one pixel right is slot 2") << QPointF(169, 63) << 0 << 2;
-        QTest::newRow("between two slots by a fraction") << QPointF(168.5, 30) << 0 << 53;
-        QTest::newRow("empty corner cell") << QPointF(100, 30) << 0 << 53;
-        QTest::newRow("left margin") << QPointF(74, 150) << 0 << 53;
+        QTest::newRow("between two slots by a fraction") << QPointF(168.5, 30) << 0 << 0;
+        QTest::newRow("empty corner cell") << QPointF(100, 30) << 0 << 0;
+        QTest::newRow("left margin") << QPointF(74, 150) << 0 << 0;
         QTest::newRow("side column slot 17") << QPointF(75, 128) << 0 << 17;
-        QTest::newRow("right margin") << QPointF(545, 150) << 0 << 53;
-        QTest::newRow("below the grid") << QPointF(300, 384) << 0 << 53;
-        QTest::newRow("removed slot") << QPointF(140, 30) << 1 << 53;
+        QTest::newRow("right margin") << QPointF(545, 150) << 0 << 0;
+        QTest::newRow("below the grid") << QPointF(300, 384) << 0 << 0;
+        QTest::newRow("removed slot") << QPointF(140, 30) << 1 << 0;
         QTest::newRow("neighbour of a removed slot") << QPointF(170, 30) << 1 << 2;
     }
     void locateCard()
@@ -116,14 +109,9 @@ private slots:
         QFETCH(int, removedSlot);
         QFETCH(int, expected);
         FakeGame game;
-        game.table().LayOutTable();
         if (removedSlot)
-            game.table()[removedSlot].Removed = 1;
-        std::int16_t card = 0;
-        bool found = true;
-        game.table().LocateCard(float(at.x()), float(at.y()), card, found);
-        QCOMPARE(found, expected != 53);
-        QCOMPARE(int(card), expected);
+            game.table().remove(removedSlot);
+        QCOMPARE(designLayout().slotAt(game.table(), at), expected);
     }
 
     void dealIsAPermutationFaceDownUnseen_data()
@@ -138,8 +126,7 @@ private slots:
         FakeGame game(seed);
         game.table()[5].Removed = 1;
         game.table()[9].Unseen = 0;
-        game.table().ShuffleTheDeck();
-        game.table().ResetCardStates();
+        deal(game.table());
         std::set<int> faces;
         int perRank[13] = {};
         for (int slot = 1; slot <= 52; ++slot) {
@@ -161,14 +148,13 @@ private slots:
     void everyDealReseedsFromTheClock()
     {
         int seedsTaken = 0;
-        CommonVariables shared;
         RandomSource random([&] { return std::uint64_t(++seedsTaken); });
-        CardTable table(shared, random);
-        table.ShuffleTheDeck();
+        CardTable table(random);
+        table.shuffle();
         std::array<int, 53> first {};
         for (int slot = 1; slot <= 52; ++slot)
             first[slot] = table[slot].CardFace;
-        table.ShuffleTheDeck();
+        table.shuffle();
         QCOMPARE(seedsTaken, 3);
         bool differs = false;
         for (int slot = 1; slot <= 52; ++slot)
@@ -179,80 +165,86 @@ private slots:
     void removedCardVanishesAndNeighboursStay()
     {
         FakeGame game;
+        deal(game.table());
         PaintedTable screen(game.table(), QSize(621, 385));
-        game.table().ShuffleTheDeck();
-        game.table().ResetCardStates();
-        game.table().DrawPlayTable("Clear");
-        const CardSlot& s = game.table()[2];
-        game.table().ShowCard(2);
-        game.table().RemoveCard(2);
+        screen.widget.redrawCards(true);
+        const QRect s = screen.layout().slotRect(2);
+        game.table().turnUp(2);
+        screen.widget.showSlot(2);
+        game.table().remove(2);
+        screen.widget.showSlot(2);
         QCOMPARE(game.table()[2].DrawMode, 0);
-        for (int y = s.SlotTop; y <= s.SlotBottom; ++y)
-            for (int x = s.SlotLeft; x <= s.SlotRight; ++x)
-                QVERIFY(isBackground(screen.image, x, y));
-        QCOMPARE(slotPicture(screen, 3), slotPicture(screen, 4));
-        game.table().DrawPlayTable("Clear");
-        QVERIFY(isBackground(screen.image, (s.SlotLeft + s.SlotRight) / 2, (s.SlotTop + s.SlotBottom) / 2));
+        const QImage image = screen.image();
+        for (int y = s.top(); y <= s.bottom(); ++y)
+            for (int x = s.left(); x <= s.right(); ++x)
+                QVERIFY(isBackground(image, x, y));
+        QCOMPARE(screen.slotPicture(3), screen.slotPicture(4));
+        screen.widget.redrawCards(true);
+        QVERIFY(isBackground(screen.image(), s.center().x(), s.center().y()));
     }
 
-    void onlyExactClearPaintsTheBackground_data()
+    // Slots 17 and 27, the left column, leave the table without the widget being told, so they
+    // still show their cards: only a redraw of the whole table paints bare table over them.
+    void onlyTheWholeTableRedrawPaintsTheBackground_data()
     {
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<bool>("clears");
-        QTest::newRow("Clear") << "Clear" << true;
-        QTest::newRow("clear") << "clear" << false;
-        QTest::newRow("NoClear") << "NoClear" << false;
-        QTest::newRow("empty") << "" << false;
+        QTest::addColumn<bool>("wholeTable");
+        QTest::newRow("whole table") << true;
+        QTest::newRow("cards only") << false;
     }
-    void onlyExactClearPaintsTheBackground()
+    void onlyTheWholeTableRedrawPaintsTheBackground()
     {
-        QFETCH(QString, command);
-        QFETCH(bool, clears);
+        QFETCH(bool, wholeTable);
         FakeGame game;
+        deal(game.table());
         PaintedTable screen(game.table(), QSize(621, 385));
-        game.table().ShuffleTheDeck();
-        game.table().ResetCardStates();
-        QPainter(&screen.image).fillRect(QRect(2, 2, 4, 4), Qt::red);
-        game.table().DrawPlayTable(command);
-        QCOMPARE(isBackground(screen.image, 3, 3), clears);
+        const QPoint inSlot17 = screen.layout().slotRect(17).center();
+        QVERIFY(!isBackground(screen.image(), inSlot17.x(), inSlot17.y()));
+        game.table().remove(17);
+        game.table().remove(27);
+        screen.widget.redrawCards(wholeTable);
+        QCOMPARE(isBackground(screen.image(), inSlot17.x(), inSlot17.y()), wholeTable);
     }
 
     void newBackShowsOnFaceDownCardsOnly()
     {
         FakeGame game;
+        deal(game.table());
         PaintedTable screen(game.table(), QSize(621, 385));
-        game.table().ShuffleTheDeck();
-        game.table().ResetCardStates();
-        game.table().DrawPlayTable("Clear");
-        game.table().ShowCard(1);
-        const QImage faceBefore = slotPicture(screen, 1);
-        const QImage backBefore = slotPicture(screen, 2);
-        game.shared.CardBack = 63;
-        game.table().DrawPlayTable("NoClear");
-        QCOMPARE(slotPicture(screen, 1), faceBefore);
-        QVERIFY(slotPicture(screen, 2) != backBefore);
-        game.table().HideCard(1);
-        QCOMPARE(slotPicture(screen, 1), slotPicture(screen, 2));
+        screen.widget.redrawCards(true);
+        game.table().turnUp(1);
+        screen.widget.showSlot(1);
+        const QImage faceBefore = screen.slotPicture(1);
+        const QImage backBefore = screen.slotPicture(2);
+        screen.widget.setBack(63);
+        screen.widget.redrawCards(false);
+        QCOMPARE(screen.slotPicture(1), faceBefore);
+        QVERIFY(screen.slotPicture(2) != backBefore);
+        game.table().turnDown(1);
+        screen.widget.showSlot(1);
+        QCOMPARE(screen.slotPicture(1), screen.slotPicture(2));
         QCOMPARE(game.table()[1].Unseen, 0);
     }
 
     void tinyAreaDrawsNoCards()
     {
         FakeGame game;
+        deal(game.table());
         PaintedTable screen(game.table(), QSize(5, 3));
-        game.table().ShuffleTheDeck();
-        game.table().ResetCardStates();
-        game.table().DrawPlayTable("Clear");
-        game.table().ShowCard(1);
-        game.table().RemoveCard(1);
+        screen.widget.redrawCards(true);
+        game.table().turnUp(1);
+        screen.widget.showSlot(1);
+        game.table().remove(1);
+        screen.widget.showSlot(1);
+        const QImage image = screen.image();
+        QCOMPARE(image.size(), QSize(5, 3));
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 5; ++x)
-                QVERIFY(isBackground(screen.image, x, y));
+                QVERIFY(isBackground(image, x, y));
     }
 
-    // The view repaints exactly what a step reports, so each report must cover what the step
-    // changed on the design window's table.
-    void eachDrawingStepReportsTheAreaItTouches_data()
+    // Each drawing step repaints exactly the area it changed on the design window's table, in one
+    // paint: a slot it turned or took off, the whole area, or the present cards' bounds.
+    void eachDrawingStepRepaintsTheAreaItTouches_data()
     {
         QTest::addColumn<QString>("step");
         QTest::addColumn<int>("slot");
@@ -261,35 +253,86 @@ private slots:
         QTest::newRow("show slot 1") << "show" << 1 << QList<int> {} << QRect(122, 0, 47, 64);
         QTest::newRow("hide slot 17") << "hide" << 17 << QList<int> {} << QRect(75, 128, 47, 64);
         QTest::newRow("remove slot 52") << "remove" << 52 << QList<int> {} << QRect(451, 320, 47, 64);
-        QTest::newRow("Clear: the whole area")
-            << "Clear" << 0 << QList<int> { 17, 27 } << QRect(0, 0, 621, 385);
-        QTest::newRow("NoClear: the present cards")
-            << "NoClear" << 0 << QList<int> {} << QRect(75, 0, 470, 384);
-        QTest::newRow("NoClear without the left column")
-            << "NoClear" << 0 << QList<int> { 17, 27 } << QRect(122, 0, 423, 384);
+        QTest::newRow("whole table: the whole area")
+            << "whole table" << 0 << QList<int> { 17, 27 } << QRect(0, 0, 621, 385);
+        QTest::newRow("cards: the present cards") << "cards" << 0 << QList<int> {} << QRect(75, 0, 470, 384);
+        QTest::newRow("cards without the left column")
+            << "cards" << 0 << QList<int> { 17, 27 } << QRect(122, 0, 423, 384);
     }
-    void eachDrawingStepReportsTheAreaItTouches()
+    void eachDrawingStepRepaintsTheAreaItTouches()
     {
         QFETCH(QString, step);
         QFETCH(int, slot);
         QFETCH(QList<int>, removed);
         QFETCH(QRect, area);
         FakeGame game;
-        game.table().ResetCardStates();
-        game.table().LayOutTable();
+        game.table().resetStates();
         for (int gone : removed)
-            game.table()[gone].Removed = 1;
-        ReportedAreas reported;
-        game.table().reportChangesTo(&reported);
+            game.table().remove(gone);
+        PaintedTable screen(game.table(), QSize(621, 385));
+        const std::size_t before = screen.watch.paints().size();
         if (step == "show")
-            game.table().ShowCard(std::int16_t(slot));
+            game.table().turnUp(slot);
         else if (step == "hide")
-            game.table().HideCard(std::int16_t(slot));
+            game.table().turnDown(slot);
         else if (step == "remove")
-            game.table().RemoveCard(std::int16_t(slot));
+            game.table().remove(slot);
+        if (slot)
+            screen.widget.showSlot(slot);
         else
-            game.table().DrawPlayTable(step);
-        QCOMPARE(reported.areas, std::vector<QRect> { area });
+            screen.widget.redrawCards(step == "whole table");
+        QVERIFY(screen.watch.waitForPaintAfter(before));
+        QCOMPARE(screen.watch.paints().size(), before + 1);
+        const QRegion painted = screen.watch.paints().back();
+        QCOMPARE(painted.boundingRect(), area);
+        QCOMPARE(painted.rectCount(), 1);
+    }
+
+    // A press on a present card with any button, Shift and Control held or not, turns it; a
+    // press on the margin, an empty corner cell or the line between two cards turns nothing.
+    void anyButtonAndModifierTurnACard_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("right, Shift and Control")
+            << Qt::RightButton << Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::ControlModifier);
+        QTest::newRow("middle, Shift") << Qt::MiddleButton << Qt::KeyboardModifiers(Qt::ShiftModifier);
+        QTest::newRow("left, Control") << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("right alone") << Qt::RightButton << Qt::KeyboardModifiers();
+    }
+    void anyButtonAndModifierTurnACard()
+    {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        TestTable test;
+        test.start();
+        TableWidget* table = test.window.table();
+        QTest::mouseClick(table, button, modifiers, table->slotRect(5).center());
+        QCOMPARE(test.game().table()[5].DrawMode, CardTable::FaceUp);
+        QCOMPARE(test.game().table()[5].Unseen, 0);
+        QCOMPARE(test.game().table().countFaceUpPresent(), 1);
+    }
+
+    void pressOffTheCardsTurnsNothing_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("left margin") << QPoint(74, 150);
+        QTest::newRow("right margin") << QPoint(545, 150);
+        QTest::newRow("below the grid") << QPoint(300, 384);
+        QTest::newRow("empty corner cell") << QPoint(100, 30);
+    }
+    void pressOffTheCardsTurnsNothing()
+    {
+        QFETCH(QPoint, at);
+        TestTable test;
+        test.start();
+        TableWidget* table = test.window.table();
+        QCOMPARE(table->size(), QSize(621, 385));
+        QSignalSpy pressed(table, &TableWidget::cardPressed);
+        QTest::mouseClick(table, Qt::LeftButton, Qt::ShiftModifier, at);
+        QCOMPARE(pressed.count(), 0);
+        QCOMPARE(test.game().table().countFaceUpPresent(), 0);
+        QCOMPARE(test.game().phase(), Game::Phase::ChoosingFirstCard);
     }
 };
 

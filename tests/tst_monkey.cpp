@@ -1,9 +1,11 @@
 // A monkey at the real game window: thousands of random events (presses anywhere, deals, option
-// changes, resizes from tiny to 4K, timer ticks, the options dialog and the About box), all delays
-// zero, with the game's invariants checked after every event. The random source is seeded, so a
-// failure names its seed and event and replays exactly.
+// changes, resizes from tiny to 4K, pauses ended, the options dialog and the About box), the delays
+// zero or short, with the game's invariants checked after every event. The random source is
+// seeded, so a failure names its seed and event and replays exactly, unless a pause ran out by
+// itself on the way.
 
 #include "support/ExpectedTable.h"
+#include "support/PaintedTable.h"
 #include "support/TestTable.h"
 
 #include "about/frmAbout.h"
@@ -30,15 +32,31 @@ public:
     Monkey(TestTable& test, std::uint64_t seed)
         : test(test)
         , random(seed)
+        , watch(*test.window.table())
     {
+        Game& game = test.game();
+        QObject::connect(&game, &Game::dealt, [this] { dealt(); });
+        QObject::connect(&game, &Game::cardTurnedUp, [this](int slot) { turnedThisMove.push_back(slot); });
+        QObject::connect(&game, &Game::pairTaken, [this](int first, int second) { moveEnded(first, second); });
+        QObject::connect(&game, &Game::nonPairTurnedBack, [this](int first, int second) { moveEnded(first, second); });
+        QObject::connect(&game, &Game::phaseChanged, [this] { phaseChangedWhileDealPending |= this->test.game().isDealPending(); });
+        const auto changed = [this] { ++changes; };
+        QObject::connect(&game, &Game::dealt, changed);
+        QObject::connect(&game, &Game::gameOver, changed);
+        QObject::connect(&game, &Game::pairTaken, changed);
+        QObject::connect(&game, &Game::nonPairTurnedBack, changed);
+        QObject::connect(&game, &Game::cardTurnedUp, changed);
+        QObject::connect(test.window.table(), &TableWidget::cardSizeChanged, changed);
     }
+
+    int deals() const { return dealCount; }
 
     // One random event; returns its name for the failure report.
     QString step()
     {
         static const std::vector<std::pair<int, QString>> weights { { 22, "press anywhere" }, { 24, "press a slot" },
             { 3, "deal" }, { 3, "player kind" }, { 2, "skill" }, { 2, "back design" }, { 2, "delay" }, { 3, "resize" },
-            { 12, "turn timer" }, { 6, "next-game timer" }, { 4, "events" }, { 1, "options dialog" }, { 1, "about box" } };
+            { 18, "end the pause" }, { 4, "events" }, { 1, "options dialog" }, { 1, "about box" } };
         int total = 0;
         for (const auto& [weight, name] : weights)
             total += weight;
@@ -56,27 +74,27 @@ public:
     // The invariants, with a description of the first one broken.
     QString brokenInvariant()
     {
-        GameEngine& engine = test.engine();
-        const GameState& state = engine.state();
-        const CardTable& table = engine.table();
-        if (state.CurrentPlayer != 1 && state.CurrentPlayer != 2)
-            return QString("CurrentPlayer is %1").arg(state.CurrentPlayer);
-        if (!state.ComputerBusy && table.countFaceUpPresent() > 1)
+        const Game& game = test.game();
+        const CardTable& table = game.table();
+        if (game.currentPlayer() != 1 && game.currentPlayer() != 2)
+            return QString("the current player is %1").arg(game.currentPlayer());
+        const bool showingTwo = game.phase() == Game::Phase::ShowingPair || game.phase() == Game::Phase::ShowingNonPair;
+        if (!showingTwo && table.countFaceUpPresent() > 1)
             return QString("%1 present cards face up outside a move").arg(table.countFaceUpPresent());
         if (table.countFaceUpPresent() > 2)
             return "more than two present cards face up";
         int removed = 0;
         for (int slot = 1; slot <= 52; ++slot)
             removed += table[slot].Removed;
-        const int scores = state.Score[1] + state.Score[2];
-        if (state.Score[1] % 2 || state.Score[2] % 2 || scores != removed)
-            return QString("scores %1 and %2 with %3 cards removed").arg(state.Score[1]).arg(state.Score[2]).arg(removed);
-        if (engine.selectionsAtOnceMost() > 1)
-            return "a computer selection started inside another";
-        if (state.NewGamePending)
-            for (int k = 1; k <= 4; ++k)
-                if (test.options().delayCaption(k) != "0")
-                    return "a pending deal left a delay that is not 0";
+        const int score1 = game.score(1), score2 = game.score(2);
+        if (score1 % 2 || score2 % 2 || score1 + score2 != removed)
+            return QString("scores %1 and %2 with %3 cards removed").arg(score1).arg(score2).arg(removed);
+        if (!brokenMove.isEmpty())
+            return brokenMove;
+        if (game.isDealPending() && !(showingTwo || game.phase() == Game::Phase::BetweenComputerCards))
+            return "a deal left pending outside a move";
+        if (game.isDealPending() && phaseChangedWhileDealPending && game.isPausing())
+            return "a pending deal left a pause in the rest of the move";
         return screenAgreesWithTable();
     }
 
@@ -95,37 +113,57 @@ private:
         else if (name == "deal")
             test.window.MenuGameDeal_Click();
         else if (name == "player kind")
-            (chance(50) ? options.PlayerComputer[player] : options.PlayerPerson[player])->click();
+            applyOptions([&] { (chance(50) ? options.PlayerComputer[player] : options.PlayerPerson[player])->click(); });
         else if (name == "skill")
-            options.Slider[player]->setValue(below(11));
+            applyOptions([&] { options.Slider[player]->setValue(below(11)); });
         else if (name == "back design")
             chooseBack();
         else if (name == "delay")
-            options.setDelayCaption(1 + below(4), std::vector<QString> { "0", "0.0", "-1", "soon", "" }[below(5)]);
+            applyOptions([&] { options.setDelayCaption(1 + below(4), Delays[below(int(std::size(Delays)))]); });
         else if (name == "resize")
             resize();
-        else if (name == "turn timer")
-            test.engine().onTimer1Tick();
-        else if (name == "next-game timer")
-            test.engine().onTimer2Tick();
+        else if (name == "end the pause")
+            test.game().skipPause();
         else if (name == "events")
             QCoreApplication::processEvents();
         else if (name == "options dialog")
             useOptionsDialog();
         else if (name == "about box")
             useAboutBox();
-        keepDelaysAtZero();
         noteBackDesign();
     }
 
-    // Every delay a user can set here waits no time: zero, or text that counts as zero.
-    void keepDelaysAtZero()
+    // Zero, text that counts as zero, or a pause that runs out by itself only when the monkey is
+    // slow: the monkey ends pauses itself.
+    static constexpr const char* Delays[] = { "0", "0.0", "-1", "soon", "", "1", "2.5" };
+
+    // What the options dialog holds takes effect as it closes: here with its OK button, unseen.
+    template<typename Change>
+    void applyOptions(Change change)
     {
-        for (int k = 1; k <= 4; ++k) {
-            const QString caption = test.options().delayCaption(k);
-            if (caption != "0" && caption != "0.0" && caption != "-1" && caption != "soon" && !caption.isEmpty())
-                test.options().setDelayCaption(k, "0");
-        }
+        change();
+        test.options().CmdOK->click();
+    }
+
+    // A deal draws the whole table again, with the design chosen now.
+    void dealt()
+    {
+        backsSinceRedraw = { test.window.sharedVariables().CardBack };
+        ++dealCount;
+        turnedThisMove.clear();
+        phaseChangedWhileDealPending = false;
+    }
+
+    // A move turns up two cards and ends with those two, also when its player was replaced in the
+    // middle of it.
+    void moveEnded(int first, int second)
+    {
+        if (turnedThisMove != std::vector<int> { first, second } && brokenMove.isEmpty())
+            brokenMove = QString("a move ended with slots %1 and %2 after turning up %3 cards")
+                             .arg(first)
+                             .arg(second)
+                             .arg(turnedThisMove.size());
+        turnedThisMove.clear();
     }
 
     void pressTable(QPoint at)
@@ -134,11 +172,7 @@ private:
         QTest::mouseClick(test.window.table(), buttons[below(3)], chance(20) ? Qt::ShiftModifier : Qt::NoModifier, at);
     }
 
-    void pressSlot(int slot)
-    {
-        const CardSlot& s = test.engine().table()[slot];
-        pressTable(QPoint((s.SlotLeft + s.SlotRight) / 2, (s.SlotTop + s.SlotBottom) / 2));
-    }
+    void pressSlot(int slot) { pressTable(test.window.table()->slotRect(slot).center()); }
 
     void chooseBack()
     {
@@ -153,19 +187,18 @@ private:
         const QSize size = kind < 2 ? QSize(1 + below(120), 1 + below(120))
             : kind < 9              ? QSize(300 + below(1100), 200 + below(800))
                                     : QSize(1000 + below(2841), 700 + below(1461));
-        const CardTable& table = test.engine().table();
-        const QSize before = table.area();
+        const TableLayout& layout = test.window.table()->tableLayout();
         test.window.resize(size);
-        QTRY_COMPARE_WITH_TIMEOUT(table.area(), test.window.table()->size(), 2000);
-        // A new size draws the whole table again, with the design chosen now.
-        if (table.area() != before)
-            backsSinceRedraw.clear();
+        QTRY_COMPARE_WITH_TIMEOUT(layout.area(), test.window.table()->size(), 2000);
+        // A new size draws the whole table again, but with the design the window last handed the
+        // table, not always the one chosen now (tst_tablescreen's resizeDrawsTheDesignChosenNow):
+        // the designs noted since the last deal stay possible.
     }
 
     void useOptionsDialog()
     {
         frmOptions& options = test.options();
-        options.show();
+        test.window.MenuGameOptions_Click();
         for (int i = below(4); i > 0; --i) {
             options.TabStrip1->setCurrentIndex(below(4));
             chooseBackByPress(options);
@@ -204,24 +237,28 @@ private:
     }
 
     // A face-down card shows the design that was chosen when it was last drawn: the current one,
-    // or one chosen since the table was last drawn in full.
+    // or one chosen since the table was last drawn in full with the design chosen then.
     void noteBackDesign() { backsSinceRedraw.insert(test.window.sharedVariables().CardBack); }
 
+    // Once the table has painted every change: every slot shows what the table holds.
     QString screenAgreesWithTable()
     {
-        const CardTable& table = test.engine().table();
-        const CommonVariables& shared = test.window.sharedVariables();
+        const CardTable& table = test.game().table();
         const TableWidget& widget = *test.window.table();
-        if (shared.CardWidth <= 0 || shared.CardHeight <= 0)
+        const TableLayout& layout = widget.tableLayout();
+        if (layout.cardSize().isEmpty() || !widget.isVisible() || widget.rect().isEmpty())
             return {};
-        const QImage expected = expectedTable(table, shared, widget.size(), widget.devicePixelRatioF());
+        if (!paintEveryChange())
+            return "the table did not paint";
+        const QImage expected = expectedTable(table, layout, test.window.sharedVariables().CardBack, widget.size(),
+            widget.devicePixelRatioF());
         const QImage shown = test.shownTable();
         if (shown.isNull())
             return {}; // a window too small for its menu and status bar lays the table out beyond it
         const QLabel& banner = *test.window.winnersBox();
         for (int slot = 1; slot <= 52; ++slot) {
             const CardSlot& s = table[slot];
-            const QRect area(s.SlotLeft, s.SlotTop, shared.CardWidth, shared.CardHeight);
+            const QRect area = layout.slotRect(slot);
             if (banner.isVisible() && banner.geometry().intersects(area))
                 continue; // the winner's banner lies over the table there
             if (s.Removed == 0 && s.DrawMode == CardTable::FaceDown) {
@@ -232,6 +269,21 @@ private:
             }
         }
         return {};
+    }
+
+    // The game's own timer may end a pause while the table paints (a computer's moment before its
+    // turn lasts half a second whatever the delays), and a resize may arrive late: the table is
+    // painted again until nothing changed while it painted.
+    bool paintEveryChange()
+    {
+        for (int round = 0; round < 20; ++round) {
+            const int before = changes;
+            if (!watch.paintPending())
+                return false;
+            if (changes == before)
+                return true;
+        }
+        return false;
     }
 
     bool showsOneOfTheBacks(const QImage& shown, QSize size)
@@ -250,7 +302,13 @@ private:
 
     TestTable& test;
     std::mt19937_64 random;
+    PaintWatch watch;
     std::set<int> backsSinceRedraw;
+    int dealCount = 0;
+    int changes = 0; // to the game's state or the table's layout
+    std::vector<int> turnedThisMove;
+    QString brokenMove;
+    bool phaseChangedWhileDealPending = false;
 };
 
 } // namespace
@@ -272,6 +330,7 @@ private slots:
         test.start();
         for (int k = 1; k <= 4; ++k)
             test.options().setDelayCaption(k, "0");
+        test.options().CmdOK->click();
         Monkey monkey(test, seed);
         std::deque<QString> recent;
         const int events = MONKEY_EVENTS / 3;
@@ -285,7 +344,7 @@ private slots:
                 QFAIL(qPrintable(QString("seed %1, event %2: %3 (last events: %4)").arg(seed).arg(event).arg(broken, last.join(", "))));
             }
         }
-        qInfo("%d events, %d deals", events, test.engine().dealCount());
+        qInfo("%d events, %d deals", events, monkey.deals());
     }
 };
 

@@ -3,12 +3,13 @@
 // a deal and a new back design. The keyboard's mark on top of it covers nothing printed on a card.
 
 #include "support/ExpectedTable.h"
+#include "support/PaintedTable.h"
 #include "support/TestTable.h"
 
 #include <QApplication>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -51,15 +52,6 @@ QImage blankCard(QSize size)
     return blank;
 }
 
-// The present slot that holds a point of the table, or 0.
-int slotAtPoint(const CardTable& table, QPoint point)
-{
-    for (int slot = 1; slot <= CardTable::SlotCount; ++slot)
-        if (table.isPresent(slot) && table.slotArea(slot).contains(point))
-            return slot;
-    return 0;
-}
-
 } // namespace
 
 class TestTableScreen : public QObject {
@@ -67,38 +59,34 @@ class TestTableScreen : public QObject {
 
     QImage freshPaint(TestTable& test)
     {
-        const QImage image = expectedTable(test.engine().table(), test.window.sharedVariables(),
-            test.window.table()->size(), test.window.table()->devicePixelRatioF());
+        const TableWidget* widget = test.window.table();
+        const QImage image = expectedTable(test.game().table(), widget->tableLayout(),
+            test.window.sharedVariables().CardBack, widget->size(), widget->devicePixelRatioF());
         return image.convertToFormat(QImage::Format_RGB32);
     }
 
-    void press(TestTable& test, int slot)
+    // What the table shows once it has painted every change.
+    QImage shown(TestTable& test, PaintWatch& watch)
     {
-        QTest::mouseClick(
-            test.window.table(), Qt::LeftButton, {}, test.window.table()->slotRect(slot).center());
+        if (!watch.paintPending())
+            return {};
+        return test.shownTable();
     }
 
-    struct Pictures {
-        QImage shown, fresh;
-    };
-    // Presses a slot that completes a turn, and takes both pictures while the game waits before
-    // evaluating it.
-    Pictures pressDuringWait(TestTable& test, int slot)
+    // Turns two cards by clicks, the delays long: the second one shows while the game waits
+    // before it evaluates the two, and the evaluation is then let happen at once.
+    void turnTwo(TestTable& test, PaintWatch& watch, std::pair<int, int> twoSlots)
     {
-        Pictures duringWait;
-        QTimer::singleShot(100, [&] { duringWait = { test.shownTable(), freshPaint(test) }; });
-        press(test, slot);
-        return duringWait;
-    }
-
-    void turnTwo(TestTable& test, std::pair<int, int> twoSlots)
-    {
-        press(test, twoSlots.first);
-        QCOMPARE(test.shownTable(), freshPaint(test));
-        const Pictures duringWait = pressDuringWait(test, twoSlots.second);
-        QVERIFY(!duringWait.shown.isNull());
-        QCOMPARE(duringWait.shown, duringWait.fresh);
-        QCOMPARE(test.shownTable(), freshPaint(test));
+        test.pressCard(twoSlots.first);
+        QCOMPARE(shown(test, watch), freshPaint(test));
+        test.pressCard(twoSlots.second);
+        QVERIFY(test.game().isPausing());
+        QCOMPARE(test.game().pauseLength(), 10000);
+        const QImage duringWait = shown(test, watch);
+        QVERIFY(!duringWait.isNull());
+        QCOMPARE(duringWait, freshPaint(test));
+        test.game().skipPause();
+        QCOMPARE(shown(test, watch), freshPaint(test));
     }
 
 private slots:
@@ -125,14 +113,16 @@ private slots:
             QTest::keyClick(widget, key);
         const int marked = 12;
         QCOMPARE(widget->markedSlot(), marked);
-        CardTable& table = test.engine().table();
-        const QRect slot = table.slotArea(marked);
+        CardTable& table = test.game().tableForTesting();
+        const TableLayout& layout = widget->tableLayout();
+        const QRect slot = layout.slotRect(marked);
         const QImage blank = blankCard(slot.size());
         const QList<int> around { 3, 4, 5, 11, marked, 13, 20, 21, 22 };
         for (int rank = 0; rank < 13; ++rank) {
             for (int i = 0; i < around.size(); ++i) {
                 table[around[i]].CardFace = 4 * rank + i % 4;
-                table.ShowCard(around[i]);
+                table.turnUp(around[i]);
+                widget->showSlot(around[i]);
             }
             widget->repaint();
             const QImage shown = test.shownTable(), fresh = freshPaint(test);
@@ -141,10 +131,10 @@ private slots:
                 for (int x = 0; x < shown.width(); ++x) {
                     if (shown.pixel(x, y) == fresh.pixel(x, y))
                         continue;
-                    const int under = slotAtPoint(table, QPoint(x, y));
+                    const int under = layout.slotAt(table, QPoint(x, y));
                     if (!under)
                         continue;
-                    const QPoint inCard = QPoint(x, y) - table.slotArea(under).topLeft();
+                    const QPoint inCard = QPoint(x, y) - layout.slotRect(under).topLeft();
                     QVERIFY2(fresh.pixel(x, y) == blank.pixel(inCard),
                         qPrintable(QString("rank %1: the mark covers print of slot %2 at (%3, %4)")
                                        .arg(rank)
@@ -163,45 +153,69 @@ private slots:
     {
         TestTable test(7);
         test.start();
+        PaintWatch watch(*test.window.table());
         frmOptions& options = test.options();
+        // The options take effect as the dialog closes; it is not shown, so the window stays active.
         options.PlayerPerson[2]->click();
-        options.setDelayCaption(1, "0.4");
-        options.setDelayCaption(2, "0.4");
-        QCOMPARE(test.shownTable(), freshPaint(test));
-        const CardTable& table = test.engine().table();
+        options.setDelayCaption(1, "10");
+        options.setDelayCaption(2, "10");
+        options.CmdOK->click();
+        QCOMPARE(shown(test, watch), freshPaint(test));
+        const CardTable& table = test.game().table();
 
         const auto pair = findTwo(table, true);
-        turnTwo(test, pair);
+        turnTwo(test, watch, pair);
         if (QTest::currentTestFailed())
             return;
         QVERIFY(!table.isPresent(pair.first) && !table.isPresent(pair.second));
 
         const auto nonPair = findTwo(table, false);
-        turnTwo(test, nonPair);
+        turnTwo(test, watch, nonPair);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(table[nonPair.first].DrawMode, CardTable::FaceDown);
 
-        press(test, findTwo(table, false).first);
+        QCOMPARE(test.game().currentPlayer(), 2);
+        QCOMPARE(test.game().phase(), Game::Phase::ChoosingFirstCard);
+        test.pressCard(findTwo(table, false).first);
+        QCOMPARE(table.countFaceUpPresent(), 1);
         test.window.resize(1000, 700);
         QTRY_COMPARE(test.shownTable().size(), test.window.table()->size());
-        QTRY_COMPARE(test.shownTable(), freshPaint(test));
-        QVERIFY(test.window.sharedVariables().CardWidth > 47);
+        QTRY_COMPARE(test.window.table()->tableLayout().area(), test.window.table()->size());
+        QCOMPARE(shown(test, watch), freshPaint(test));
+        QVERIFY(test.window.table()->tableLayout().cardSize().width() > 47);
 
         test.window.MenuGameDeal_Click();
         QCOMPARE(table.countFaceUpPresent(), 0);
-        QCOMPARE(test.shownTable(), freshPaint(test));
+        QCOMPARE(shown(test, watch), freshPaint(test));
 
         // A design chosen in the options dialog shows once the window is active again; a repaint
         // before that (the dialog uncovering the table) keeps the design that is on screen.
-        const QImage islandBacks = test.shownTable();
+        const QImage islandBacks = shown(test, watch);
         test.window.sharedVariables().CardBack = 63;
         test.window.table()->repaint();
-        QCOMPARE(test.shownTable(), islandBacks);
+        QCOMPARE(shown(test, watch), islandBacks);
         QEvent activated(QEvent::ActivationChange);
         QApplication::sendEvent(&test.window, &activated);
-        QVERIFY(test.shownTable() != islandBacks);
-        QCOMPARE(test.shownTable(), freshPaint(test));
+        QVERIFY(shown(test, watch) != islandBacks);
+        QCOMPARE(shown(test, watch), freshPaint(test));
+    }
+
+    // A new size draws the whole table again, the face-down cards with the design chosen now, also
+    // while the options dialog that chose it is still open.
+    void resizeDrawsTheDesignChosenNow()
+    {
+        TestTable test;
+        test.start();
+        PaintWatch watch(*test.window.table());
+        test.options().chooseBack(3);
+        QVERIFY(test.window.sharedVariables().CardBack != 64);
+        test.window.resize(900, 650);
+        QTRY_COMPARE(test.window.table()->tableLayout().area(), test.window.table()->size());
+        const QImage resized = shown(test, watch);
+        QVERIFY(!resized.isNull());
+        QEXPECT_FAIL("", "the window hands the table a new design only at a deal, a turn or its activation", Abort);
+        QCOMPARE(resized, freshPaint(test));
     }
 };
 
