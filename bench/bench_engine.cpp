@@ -9,7 +9,8 @@ namespace {
 void ComputerGames(benchmark::State& state)
 {
     FakeGame game(42);
-    game.options.computer[1] = game.options.computer[2] = true;
+    game.options.setPerson(1, false);
+    game.options.setPerson(2, false);
     for (auto _ : state) {
         game.engine.NewGame();
         while (game.window.timer1)

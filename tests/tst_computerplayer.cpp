@@ -188,8 +188,8 @@ private slots:
         int remembered = 0;
         for (std::uint64_t seed = 1; seed <= 40; ++seed) {
             FakeGame game(seed);
-            game.options.computer[1] = true;
-            game.options.skills[1] = skill;
+            game.options.setPerson(1, false);
+            game.options.setSkill(1, skill);
             game.engine.NewGame();
             fullTableWithSeen(game.table(), { { 6, 1 }, { 16, 1 } });
             RandomSource twin = game.random;

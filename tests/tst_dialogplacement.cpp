@@ -18,8 +18,8 @@ QList<QPoint> offCentreAtEachOpening(TestTable& test, int openings)
     QList<QPoint> offCentre;
     for (int opening = 1; opening <= openings; ++opening) {
         QTimer::singleShot(0, [&] {
-            offCentre << test.options().geometry().center() - test.window.geometry().center();
-            test.options().CmdCancel->click();
+            offCentre << test.dialog().geometry().center() - test.window.geometry().center();
+            test.dialog().CmdCancel->click();
         });
         test.window.MenuGameOptions_Click();
     }
@@ -83,8 +83,8 @@ private slots:
         QVERIFY(placedOuter(test.window, QRect(screen.bottomRight() - QPoint(300, 200), QSize(621, 450))));
         QRect opened;
         QTimer::singleShot(0, [&] {
-            opened = test.options().frameGeometry();
-            test.options().CmdCancel->click();
+            opened = test.dialog().frameGeometry();
+            test.dialog().CmdCancel->click();
         });
         test.window.MenuGameOptions_Click();
         QVERIFY2(screen.contains(opened),

@@ -6,7 +6,7 @@
 #include "support/ExpectedTable.h"
 #include "support/TestTable.h"
 
-#include "about/frmAbout.h"
+#include "about/AboutBox.h"
 #include "cards/CardLibraryAccess.h"
 #include "game/TableWidget.h"
 
@@ -75,7 +75,7 @@ public:
             return "a computer selection started inside another";
         if (state.NewGamePending)
             for (int k = 1; k <= 4; ++k)
-                if (test.options().delayCaption(k) != "0")
+                if (engine.delaySeconds(GameOptions::Delay(k)) != 0)
                     return "a pending deal left a delay that is not 0";
         return screenAgreesWithTable();
     }
@@ -86,7 +86,7 @@ private:
 
     void perform(const QString& name)
     {
-        frmOptions& options = test.options();
+        GameOptions& options = test.options();
         const int player = 1 + below(2);
         if (name == "press anywhere")
             pressTable(QPoint(below(test.window.table()->width() + 20) - 10, below(test.window.table()->height() + 20) - 10));
@@ -95,9 +95,9 @@ private:
         else if (name == "deal")
             test.window.MenuGameDeal_Click();
         else if (name == "player kind")
-            (chance(50) ? options.PlayerComputer[player] : options.PlayerPerson[player])->click();
+            options.setPerson(player, !chance(50));
         else if (name == "skill")
-            options.Slider[player]->setValue(below(11));
+            options.setSkill(player, below(11));
         else if (name == "back design")
             chooseBack();
         else if (name == "delay")
@@ -140,11 +140,14 @@ private:
         pressTable(QPoint((s.SlotLeft + s.SlotRight) / 2, (s.SlotTop + s.SlotBottom) / 2));
     }
 
+    // Through the dialog, unseen: a press on the Deck page's grid, then Ok.
     void chooseBack()
     {
-        frmOptions& options = test.options();
+        OptionsDialog& options = test.dialog();
+        test.window.editOptions();
         options.layOutThumbnails();
         options.Form_MouseDown(1, 0, float(below(470)), float(below(220)));
+        options.CmdOK_Click();
     }
 
     void resize()
@@ -164,8 +167,8 @@ private:
 
     void useOptionsDialog()
     {
-        frmOptions& options = test.options();
-        options.show();
+        OptionsDialog& options = test.dialog();
+        test.openOptions();
         for (int i = below(4); i > 0; --i) {
             options.TabStrip1->setCurrentIndex(below(4));
             chooseBackByPress(options);
@@ -189,7 +192,7 @@ private:
         QCoreApplication::processEvents();
     }
 
-    void chooseBackByPress(frmOptions& options)
+    void chooseBackByPress(OptionsDialog& options)
     {
         const QPoint at(below(465), below(283));
         if (!options.childAt(at))

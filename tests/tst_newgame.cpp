@@ -17,7 +17,7 @@ private slots:
     {
         QFETCH(bool, computerOpens);
         FakeGame game;
-        game.options.computer[1] = computerOpens;
+        game.options.setPerson(1, !computerOpens);
         game.state().CurrentPlayer = 2;
         game.state().Score[1] = 10;
         game.state().Score[2] = 42;
@@ -50,7 +50,9 @@ private slots:
         QCOMPARE(game.window.panels[3], "Meg : 10");
     }
 
-    // The delays come back exactly as the player set them, whatever their text.
+    // While the deal waits the move runs without pauses; the options are never changed, so the
+    // delays stay exactly as the player set them, whatever their text, and a delay changed
+    // meanwhile is kept.
     void dealDuringAMoveIsDeferred_data()
     {
         QTest::addColumn<QStringList>("captions");
@@ -65,29 +67,36 @@ private slots:
         FakeGame game;
         game.engine.NewGame();
         for (int k = 1; k <= 4; ++k)
-            game.options.delays[k] = captions[k - 1];
+            game.options.setDelayCaption(k, captions[k - 1]);
         game.table().ShowCard(7);
         game.state().Score[1] = 6;
         game.state().ComputerBusy = true;
 
         game.engine.NewGame();
         QVERIFY(game.state().NewGamePending);
-        for (int k = 1; k <= 4; ++k)
-            QCOMPARE(game.options.delays[k], "0");
+        for (int k = 1; k <= 4; ++k) {
+            QCOMPARE(game.engine.delaySeconds(GameOptions::Delay(k)), 0.0);
+            QCOMPARE(game.options.delayCaption(k), captions[k - 1]);
+        }
         QCOMPARE(game.table()[7].DrawMode, 0);
         QCOMPARE(game.state().Score[1], 6);
 
-        game.options.delays[1] = "9"; // changed meanwhile: the saved value wins
+        game.options.setDelayCaption(1, "9"); // changed meanwhile: kept
         game.engine.NewGame(); // a second request changes nothing
-        QCOMPARE(game.options.delays[1], "9");
+        QCOMPARE(game.options.delayCaption(1), "9");
+        QCOMPARE(game.engine.delaySeconds(GameOptions::FlipTimeOnMatch), 0.0);
 
         game.state().ComputerBusy = false;
         const int dealsBefore = game.engine.dealCount();
         game.engine.NewGame();
         QVERIFY(!game.state().NewGamePending);
         QCOMPARE(game.engine.dealCount(), dealsBefore + 1);
-        for (int k = 1; k <= 4; ++k)
-            QCOMPARE(game.options.delays[k], captions[k - 1]);
+        QCOMPARE(game.options.delayCaption(1), "9");
+        QCOMPARE(game.engine.delaySeconds(GameOptions::FlipTimeOnMatch), 9.0);
+        for (int k = 2; k <= 4; ++k) {
+            QCOMPARE(game.options.delayCaption(k), captions[k - 1]);
+            QCOMPARE(game.engine.delaySeconds(GameOptions::Delay(k)), game.options.delaySeconds(GameOptions::Delay(k)));
+        }
         QCOMPARE(game.state().Score[1], 0);
         QCOMPARE(game.table()[7].DrawMode, 1);
     }

@@ -34,7 +34,7 @@ void pressAt(QWidget& dialog, QPoint at, Qt::MouseButton button = Qt::LeftButton
     QTest::mousePress(receiver, button, {}, receiver->mapFrom(&dialog, at));
 }
 
-void selectTab(frmOptions& options, const QString& caption)
+void selectTab(OptionsDialog& options, const QString& caption)
 {
     for (int i = 0; i < options.TabStrip1->count(); ++i)
         if (options.TabStrip1->tabText(i) == caption)
@@ -57,10 +57,11 @@ QImage backPicture(int code, QSize size)
     return image;
 }
 
-// Every option a user can change, as one comparable list.
-QStringList everyOption(TestTable& test)
+// Every option a user can change as the dialog shows it now, with the names and the back design
+// the game shows, as one comparable list.
+QStringList shownOptions(TestTable& test)
 {
-    frmOptions& o = test.options();
+    OptionsDialog& o = test.dialog();
     QStringList values;
     for (int i = 1; i <= 2; ++i)
         values << QString::number(o.PlayerPerson[i]->isChecked())
@@ -74,8 +75,15 @@ QStringList everyOption(TestTable& test)
     return values;
 }
 
+// The same, with the game's current options put on the dialog.
+QStringList everyOption(TestTable& test)
+{
+    test.window.editOptions();
+    return shownOptions(test);
+}
+
 // Changes one of everything, as a user might before leaving with OK or Cancel.
-void changeEverything(frmOptions& options)
+void changeEverything(OptionsDialog& options)
 {
     selectTab(options, "Deck");
     pressAt(options, QPoint(400, 150)); // "The 'O'"
@@ -117,7 +125,8 @@ private slots:
             { "", "", kind1, "Ann", "5", "", "Person", "Bob", "5", "", "2", "3", "3", "15", "", back, "", "No",
                 "", "6915", "9435", "1005", "105" }));
         test.start();
-        frmOptions& options = test.options();
+        OptionsDialog& options = test.dialog();
+        test.window.editOptions();
         QCOMPARE(test.window.sharedVariables().CardBack, cardBack);
         QCOMPARE(options.lblBackOfCardName->text(), back);
         QCOMPARE(options.PlayerComputer[1]->isChecked(), computer1);
@@ -159,13 +168,14 @@ private slots:
         QFETCH(int, code);
         TestTable test;
         test.start();
-        frmOptions& options = test.options();
+        OptionsDialog& options = test.dialog();
         selectTab(options, tab);
-        options.show();
+        test.openOptions();
         QVERIFY(QTest::qWaitForWindowExposed(&options));
         QCOMPARE(options.size(), QSize(465, 283));
         pressAt(options, at, Qt::MouseButton(button));
         QCOMPARE(options.lblBackOfCardName->text(), chosen.isEmpty() ? "Island" : chosen);
+        options.CmdOK->click();
         QCOMPARE(test.window.sharedVariables().CardBack, code);
     }
 
@@ -174,11 +184,11 @@ private slots:
         TestTable test;
         test.start();
         const QStringList before = everyOption(test);
-        test.options().show();
-        changeEverything(test.options());
-        QVERIFY(everyOption(test) != before);
-        test.options().CmdCancel->click();
-        QVERIFY(!test.options().isVisible());
+        test.openOptions();
+        changeEverything(test.dialog());
+        QVERIFY(shownOptions(test) != before);
+        test.dialog().CmdCancel->click();
+        QVERIFY(!test.dialog().isVisible());
         QCOMPARE(everyOption(test), before);
     }
 
@@ -186,12 +196,12 @@ private slots:
     {
         TestTable test;
         test.start();
-        test.options().show();
-        changeEverything(test.options());
-        test.options().CmdOK->click();
+        test.openOptions();
+        changeEverything(test.dialog());
+        test.dialog().CmdOK->click();
         test.window.activateWindow();
         QTRY_VERIFY(test.window.isActiveWindow());
-        frmOptions& options = test.options();
+        OptionsDialog& options = test.dialog();
         QCOMPARE(options.PlayerName[2]->text(), "Bob");
         QCOMPARE(test.window.sharedVariables().PlayerNames[1], "Chip");
         QCOMPARE(test.window.sharedVariables().PlayerNames[2], "Bob");
@@ -199,7 +209,7 @@ private slots:
         QCOMPARE(test.window.sharedVariables().CardBack, 68);
         const CommonVariables& shared = test.window.sharedVariables();
         QTRY_COMPARE(slotPicture(test, 20), backPicture(68, QSize(shared.CardWidth, shared.CardHeight)));
-        QCOMPARE(options.savedOptions().backName, "The 'O'");
+        QCOMPARE(test.options().backName(), "The 'O'");
     }
 
     // The dialog's thumbnails of every design are cached while it is open, and let go with it.
@@ -210,10 +220,10 @@ private slots:
         const int tableImages = CardLibrary::cachedImageCount();
         int whileOpen = 0;
         QTimer::singleShot(0, [&] {
-            selectTab(test.options(), "Deck");
-            test.options().repaint();
+            selectTab(test.dialog(), "Deck");
+            test.dialog().repaint();
             whileOpen = CardLibrary::cachedImageCount();
-            test.options().CmdCancel->click();
+            test.dialog().CmdCancel->click();
         });
         test.window.MenuGameOptions_Click();
         QVERIFY(whileOpen > tableImages);
@@ -234,8 +244,8 @@ private slots:
         QFETCH(bool, kept);
         TestTable test;
         test.start();
-        frmOptions& options = test.options();
-        options.show();
+        OptionsDialog& options = test.dialog();
+        test.openOptions();
         QVERIFY(QTest::qWaitForWindowExposed(&options));
         options.PlayerName[1]->setText("Zed");
         options.PlayerName[1]->setFocus();
@@ -246,7 +256,7 @@ private slots:
         else
             options.close();
         QVERIFY(!options.isVisible());
-        QCOMPARE(options.PlayerName[1]->text(), kept ? "Zed" : "Player One");
+        QCOMPARE(test.options().playerName(1), kept ? "Zed" : "Player One");
         QCOMPARE(test.window.sharedVariables().PlayerNames[1], kept ? "Zed" : "Player One");
     }
 
@@ -254,8 +264,8 @@ private slots:
     {
         TestTable test;
         test.start();
-        frmOptions& options = test.options();
-        options.show();
+        OptionsDialog& options = test.dialog();
+        test.openOptions();
         options.PlayerComputer[2]->click();
         QVERIFY(!options.PlayerName[2]->isEnabled());
         QCOMPARE(options.PlayerName[2]->text(), "Player Two");
@@ -275,22 +285,22 @@ private slots:
         test.start();
         test.window.showMaximized();
         QTRY_VERIFY(test.window.windowState() & Qt::WindowMaximized);
-        test.options().show();
-        test.options().PlayerComputer[1]->click();
-        test.options().CmdCancel->click();
+        test.openOptions();
+        test.dialog().PlayerComputer[1]->click();
+        test.dialog().CmdCancel->click();
         QVERIFY(test.window.windowState() & Qt::WindowMaximized);
-        QVERIFY(test.options().PlayerPerson[1]->isChecked());
+        QVERIFY(test.options().isPerson(1));
     }
 
     void deckPageReopensWithItsThumbnails()
     {
         TestTable test;
         test.start();
-        frmOptions& options = test.options();
-        options.show();
+        OptionsDialog& options = test.dialog();
+        test.openOptions();
         selectTab(options, "Deck");
         options.CmdOK->click();
-        options.show();
+        test.openOptions();
         QVERIFY(options.lblBackOfCardName->isVisible());
         QVERIFY(!options.Player1Frame->isVisible());
         const CommonVariables& shared = test.window.sharedVariables();
@@ -332,7 +342,7 @@ private slots:
         QFETCH(int, steps);
         TestTable test;
         test.start();
-        frmOptions& options = test.options();
+        OptionsDialog& options = test.dialog();
         UpDownSpinner* spin = spinner == 0 ? options.SpinMatch : options.SpinNoMatch[spinner - 1];
         const int delay = spinner + 1;
         options.setDelayCaption(delay, shown);
@@ -356,7 +366,7 @@ private slots:
         QFETCH(QString, caption);
         TestTable test;
         test.start();
-        frmOptions& options = test.options();
+        OptionsDialog& options = test.dialog();
         for (int delay = 1; delay <= 4; ++delay) {
             QLabel* label = delay == 1 ? options.FlipTimeOnMatch
                 : delay == 2           ? options.FlipTimeOnNoMatch
@@ -374,10 +384,10 @@ private slots:
         }
     }
 
-    // A deal asked for during a move zeroes the delays until the move has ended. The dialog opened
-    // meanwhile shows the zeros; the deal puts the player's delays back into the open dialog, and
-    // neither Cancel nor OK, before the deal or after it, brings the zeros back.
-    void deferredDealGivesTheOpenDialogThePlayersDelays_data()
+    // A deal asked for during a move makes the rest of the move run without pauses, but leaves the
+    // options as they are: the dialog opened meanwhile shows the player's delays, and neither the
+    // deal nor Cancel or OK, before the deal or after it, changes them.
+    void deferredDealLeavesTheOpenDialogThePlayersDelays_data()
     {
         QTest::addColumn<bool>("cancel");
         QTest::addColumn<bool>("closedAfterTheDeal");
@@ -386,16 +396,16 @@ private slots:
         QTest::newRow("Cancel before the deal") << true << false;
         QTest::newRow("OK before the deal") << false << false;
     }
-    void deferredDealGivesTheOpenDialogThePlayersDelays()
+    void deferredDealLeavesTheOpenDialogThePlayersDelays()
     {
         QFETCH(bool, cancel);
         QFETCH(bool, closedAfterTheDeal);
         TestTable test;
         test.start();
-        frmOptions& options = test.options();
+        OptionsDialog& options = test.dialog();
         const QStringList asSet { "2.5", "1.5", "2.5", "0.5" };
         for (int k = 1; k <= 4; ++k)
-            options.setDelayCaption(k, asSet[k - 1]);
+            test.options().setDelayCaption(k, asSet[k - 1]);
         const auto delays = [&options] {
             QStringList captions;
             for (int k = 1; k <= 4; ++k)
@@ -406,7 +416,7 @@ private slots:
         state.ComputerBusy = true;
         QTest::keyClick(&test.window, Qt::Key_F2);
         test.showOptions();
-        QCOMPARE(delays(), QStringList({ "0", "0", "0", "0" }));
+        QCOMPARE(delays(), asSet);
         const auto endTheMove = [&test, &state] {
             state.ComputerBusy = false;
             test.engine().NewGame();
@@ -420,6 +430,8 @@ private slots:
             endTheMove();
         QVERIFY(!state.NewGamePending);
         QCOMPARE(delays(), asSet);
+        for (int k = 1; k <= 4; ++k)
+            QCOMPARE(test.options().delayCaption(k), asSet[k - 1]);
     }
 
     // Tab stops at the selected button of each player's pair, as option buttons do, and passes
@@ -458,11 +470,11 @@ private slots:
         QFETCH(QStringList, round);
         TestTable test;
         test.start();
-        frmOptions& options = test.options();
+        OptionsDialog& options = test.dialog();
         if (computer1)
-            options.PlayerComputer[1]->click();
+            test.options().setPerson(1, false);
         if (computer2)
-            options.PlayerComputer[2]->click();
+            test.options().setPerson(2, false);
         selectTab(options, tab);
         test.showOptions();
         options.CmdOK->setFocus();
@@ -486,7 +498,7 @@ private slots:
     {
         TestTable test;
         test.start();
-        frmOptions& options = test.options();
+        OptionsDialog& options = test.dialog();
         test.showOptions();
         options.CmdOK->setFocus();
         for (int i = 0; i < 3; ++i)
@@ -496,32 +508,33 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), options.CmdCancel);
     }
 
-    // Restored after a minimise, the dialog is the same opening: Cancel still returns to the
-    // options as they were when the Options command showed it.
+    // Restored after a minimise, the dialog is the same opening: it keeps the edit made in it, and
+    // Cancel still leaves the options as they were when the Options command showed it.
     void activationRunsOncePerOpening()
     {
         TestTable test;
         test.start();
-        frmOptions& options = test.options();
-        options.show();
+        OptionsDialog& options = test.dialog();
+        test.openOptions();
         QVERIFY(QTest::qWaitForWindowExposed(&options));
         options.PlayerName[1]->setText("Zed");
         options.showMinimized();
         options.showNormal();
         QTRY_VERIFY(options.isVisible() && !(options.windowState() & Qt::WindowMinimized));
+        QCOMPARE(options.PlayerName[1]->text(), "Zed");
         options.CmdCancel->click();
-        QCOMPARE(options.PlayerName[1]->text(), "Player One");
+        QCOMPARE(test.options().playerName(1), "Player One");
     }
 
     void isAFixedDialog()
     {
         TestTable test;
         test.start();
-        const Qt::WindowFlags flags = test.options().windowFlags();
+        const Qt::WindowFlags flags = test.dialog().windowFlags();
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(flags & Qt::MSWindowsFixedSizeDialogHint);
-        QCOMPARE(test.options().minimumSize(), test.options().maximumSize());
+        QCOMPARE(test.dialog().minimumSize(), test.dialog().maximumSize());
     }
 
     void focusedSpinnerIsMarked_data()
@@ -535,7 +548,7 @@ private slots:
         QFETCH(int, spinner);
         TestTable test;
         test.start();
-        frmOptions& options = test.options();
+        OptionsDialog& options = test.dialog();
         selectTab(options, "Delay Times");
         test.showOptions();
         UpDownSpinner* spin = spinner == 0 ? options.SpinMatch : options.SpinNoMatch[spinner - 1];
@@ -571,7 +584,7 @@ private slots:
         test.start();
         test.window.resize(windowSize);
         QTRY_COMPARE(test.window.engine().table().area(), test.window.table()->size());
-        frmOptions& options = test.options();
+        OptionsDialog& options = test.dialog();
         selectTab(options, "Deck");
         test.showOptions();
         options.backGridKeys->setFocus(Qt::TabFocusReason);
@@ -601,9 +614,9 @@ private slots:
         test.start();
         test.window.resize(1400, 1000);
         QTRY_COMPARE(test.window.engine().table().area(), test.window.table()->size());
-        frmOptions& options = test.options();
+        OptionsDialog& options = test.dialog();
         selectTab(options, "Deck");
-        options.show();
+        test.openOptions();
         QVERIFY(QTest::qWaitForWindowExposed(&options));
         QLabel* name = options.lblBackOfCardName;
         QVERIFY(options.cardBacks()[8].ThumbTop + test.window.sharedVariables().CardHeight > name->y());
@@ -624,7 +637,7 @@ private slots:
     {
         QFETCH(QString, control);
         TestTable test;
-        frmOptions& options = test.options();
+        OptionsDialog& options = test.dialog();
         const QString caption = control.startsWith("tab ")
             ? options.TabStrip1->tabText(control.mid(4).toInt())
             : options.findChild<QAbstractButton*>(control)->text();
@@ -640,10 +653,10 @@ private slots:
     {
         TestTable test;
         test.start();
-        test.options().PlayerComputer[1]->click();
-        test.options().PlayerComputer[2]->click();
+        test.options().setPerson(1, false);
+        test.options().setPerson(2, false);
         test.window.timer2().start();
-        test.options().show();
+        test.openOptions();
         QVERIFY(test.window.timer2().isActive());
         const int deals = test.engine().dealCount();
         test.options().setDelayCaption(4, "0");

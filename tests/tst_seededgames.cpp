@@ -32,9 +32,10 @@ struct GameRecord {
 GameRecord playOneGame(std::uint64_t seed, int skill1, int skill2)
 {
     FakeGame game(seed);
-    game.options.computer[1] = game.options.computer[2] = true;
-    game.options.skills[1] = skill1;
-    game.options.skills[2] = skill2;
+    game.options.setPerson(1, false);
+    game.options.setPerson(2, false);
+    game.options.setSkill(1, skill1);
+    game.options.setSkill(2, skill2);
     game.engine.NewGame();
     QStringList selections;
     while (game.window.timer1 && selections.size() < 1000) {

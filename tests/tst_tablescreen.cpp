@@ -163,8 +163,8 @@ private slots:
     {
         TestTable test(7);
         test.start();
-        frmOptions& options = test.options();
-        options.PlayerPerson[2]->click();
+        GameOptions& options = test.options();
+        options.setPerson(2, true);
         options.setDelayCaption(1, "0.4");
         options.setDelayCaption(2, "0.4");
         QCOMPARE(test.shownTable(), freshPaint(test));

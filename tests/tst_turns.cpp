@@ -61,7 +61,7 @@ private slots:
         FakeGame game;
         dealWithFaces(game, { 0, 4 });
         if (situation == "computer")
-            game.options.computer[1] = true;
+            game.options.setPerson(1, false);
         if (situation == "removed")
             game.table()[1].Removed = 1;
         if (situation == "faceUp")
@@ -202,9 +202,10 @@ private slots:
         QFETCH(double, turnWait);
         QFETCH(double, betweenGames);
         FakeGame game(11);
-        game.options.computer[1] = game.options.computer[2] = true;
+        game.options.setPerson(1, false);
+        game.options.setPerson(2, false);
         for (int k = 1; k <= 4; ++k)
-            game.options.delays[k] = caption;
+            game.options.setDelayCaption(k, caption);
         game.engine.NewGame();
         for (int ticks = 0; game.window.timer1 && ticks < 10000; ++ticks)
             game.engine.onTimer1Tick();
@@ -214,13 +215,14 @@ private slots:
         game.window.waits.clear();
         game.engine.onTimer2Tick();
         QCOMPARE(game.window.waits, std::vector<double> { betweenGames });
-        QCOMPARE(game.options.delays[1], caption);
+        QCOMPARE(game.options.delayCaption(1), caption);
     }
 
     void twoComputersPlayGameAfterGame()
     {
         FakeGame game(11);
-        game.options.computer[1] = game.options.computer[2] = true;
+        game.options.setPerson(1, false);
+        game.options.setPerson(2, false);
         game.engine.NewGame();
         QVERIFY(game.window.timer1);
         int ticks = 0;
@@ -244,7 +246,7 @@ private slots:
     void timer2WaitsForTwoComputers()
     {
         FakeGame game;
-        game.options.computer[1] = true;
+        game.options.setPerson(1, false);
         game.engine.NewGame();
         const int deals = game.engine.dealCount();
         game.window.timer2 = true;
@@ -252,7 +254,7 @@ private slots:
         QCOMPARE(game.engine.dealCount(), deals);
         QVERIFY(game.window.waits.empty());
         QVERIFY(game.window.timer2);
-        game.options.computer[2] = true;
+        game.options.setPerson(2, false);
         game.engine.onTimer2Tick();
         QCOMPARE(game.engine.dealCount(), deals + 1);
     }
@@ -260,7 +262,8 @@ private slots:
     void dealDuringTimer2WaitDealsOnce()
     {
         FakeGame game;
-        game.options.computer[1] = game.options.computer[2] = true;
+        game.options.setPerson(1, false);
+        game.options.setPerson(2, false);
         game.engine.NewGame();
         game.window.timer2 = true;
         const int deals = game.engine.dealCount();
@@ -281,14 +284,15 @@ private slots:
         game.window.duringWait = [&](double) {
             game.engine.NewGame();
             dealsDuringWait = game.engine.dealCount();
-            QCOMPARE(game.options.delays[2], "0");
+            QCOMPARE(game.engine.delaySeconds(GameOptions::FlipTimeOnNoMatch), 0.0);
+            QCOMPARE(game.options.delayCaption(2), "3");
         };
         const int deals = game.engine.dealCount();
         game.press(1);
         game.press(2);
         QCOMPARE(dealsDuringWait, deals);
         QCOMPARE(game.engine.dealCount(), deals + 1);
-        QCOMPARE(game.options.delays[2], "3");
+        QCOMPARE(game.options.delayCaption(2), "3");
         QCOMPARE(game.state().CurrentPlayer, 1);
         QVERIFY(!game.state().NewGamePending);
     }
@@ -296,7 +300,7 @@ private slots:
     void dealDuringTheComputersPauseFinishesTheMoveWithoutDelay()
     {
         FakeGame game(3);
-        game.options.computer[1] = true;
+        game.options.setPerson(1, false);
         game.engine.NewGame();
         const int deals = game.engine.dealCount();
         game.window.duringWait = [&](double) {
@@ -309,8 +313,8 @@ private slots:
         game.engine.onTimer1Tick();
         QCOMPARE(game.window.waits, (std::vector<double> { 3.0, 0.0 }));
         QCOMPARE(game.engine.dealCount(), deals + 1);
-        QCOMPARE(game.options.delays[1], "2");
-        QCOMPARE(game.options.delays[3], "3");
+        QCOMPARE(game.options.delayCaption(1), "2");
+        QCOMPARE(game.options.delayCaption(3), "3");
         QCOMPARE(game.table().countFaceUpPresent(), 0);
         QVERIFY(!game.state().ComputerBusy);
     }
@@ -318,7 +322,7 @@ private slots:
     void timer1TickDuringAMoveStartsNothing()
     {
         FakeGame game;
-        game.options.computer[1] = true;
+        game.options.setPerson(1, false);
         game.engine.NewGame();
         game.state().ComputerBusy = true;
         game.engine.onTimer1Tick();
@@ -334,7 +338,7 @@ private slots:
         FakeGame game(5);
         game.engine.NewGame();
         game.press(9);
-        game.options.computer[1] = true;
+        game.options.setPerson(1, false);
         int mostFaceUp = 0;
         game.window.duringWait
             = [&](double) { mostFaceUp = std::max(mostFaceUp, game.table().countFaceUpPresent()); };

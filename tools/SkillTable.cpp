@@ -12,7 +12,7 @@
 
 #include "game/GameEngine.h"
 #include "game/GameWindowControls.h"
-#include "options/OptionsStore.h"
+#include "rules/GameOptions.h"
 #include "shared/CommonVariables.h"
 #include "shared/RandomSource.h"
 
@@ -36,14 +36,17 @@ constexpr std::uint64_t DefaultSeed = 20240601;
 // engine has stopped making progress.
 constexpr int MaxTurns = 1000000;
 
-// Two computer players at fixed skills, and no pauses: every delay reads as 0 seconds.
-struct ComputerOptions : OptionsStore {
-    std::array<int, 2> skills {};
-    bool isComputer(int) const override { return true; }
-    int skill(int player) const override { return skills.at(player - 1); }
-    QString delayCaption(int) const override { return QStringLiteral("0"); }
-    void setDelayCaption(int, const QString&) override { }
-};
+// Two computer players, and no pauses: every delay reads as 0 seconds. Their skills are set for
+// each game.
+GameOptions computerOptions()
+{
+    GameOptions options;
+    for (int player = 1; player <= 2; ++player)
+        options.setPerson(player, false);
+    for (int delay = 1; delay <= GameOptions::DelayCount; ++delay)
+        options.setDelayCaption(delay, QStringLiteral("0"));
+    return options;
+}
 
 // A window that shows nothing and never waits; only the turn timer matters, because the engine
 // switches it on whenever the next computer move is due.
@@ -103,7 +106,8 @@ public:
     // window's timer would call them; returns false if the game did not end properly.
     bool play(int skill1, int skill2, std::uint64_t seed, Tally& tally)
     {
-        options.skills = { skill1, skill2 };
+        options.setSkill(1, skill1);
+        options.setSkill(2, skill2);
         dealSeed = seed;
         engine.NewGame();
         int turns = 0;
@@ -125,7 +129,7 @@ private:
     std::uint64_t dealSeed = 0;
     CommonVariables shared;
     RandomSource random;
-    ComputerOptions options;
+    GameOptions options = computerOptions();
     SilentWindow window;
     GameEngine engine;
 };

@@ -1,7 +1,6 @@
 #include "game/GameEngine.h"
 
 #include "game/GameWindowControls.h"
-#include "options/OptionsStore.h"
 #include "shared/CommonVariables.h"
 
 #include <algorithm>
@@ -13,7 +12,7 @@ void GameEngine::ComputerPlay()
     const int dealAtStart = deals;
     computer.chooseCards(options.skill(game.CurrentPlayer), singleFaceUpCard());
     cards.ShowCard(shared.ComputerFirstCard);
-    window.waitSeconds(delaySeconds(OptionsStore::FlipTimeBetweenComputerSelections));
+    window.waitSeconds(delaySeconds(GameOptions::FlipTimeBetweenComputerSelections));
     // Events handled during the wait may have dealt a new game or turned cards; a selection
     // made for another table is dropped rather than turning a card that has left it.
     if (deals == dealAtStart && canTurnSecondCard(shared.ComputerSecondCard)) {

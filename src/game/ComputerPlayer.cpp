@@ -1,6 +1,7 @@
 #include "game/ComputerPlayer.h"
 
 #include "game/CardTable.h"
+#include "rules/GameOptions.h"
 #include "shared/CommonVariables.h"
 #include "shared/RandomSource.h"
 
@@ -98,7 +99,7 @@ ComputerPlayer::ComputerPlayer(const CardTable& table, RandomSource& random, Com
 
 void ComputerPlayer::chooseCards(int skill, int firstCard)
 {
-    if (random.next() * HighestSkill < skill)
+    if (random.next() * GameOptions::HighestSkill < skill)
         ComputerPlayStrategyWin(firstCard);
     else
         ComputerPlayStrategyLoose(firstCard);

@@ -10,14 +10,9 @@ struct CommonVariables;
 // when not 0, is a present card that is already face up and must be the first of the two.
 class ComputerPlayer {
 public:
-    // The skill's range, which the options' slider offers, and its value for a new player.
-    static constexpr int LowestSkill = 0;
-    static constexpr int HighestSkill = 10;
-    static constexpr int DefaultSkill = 5;
-
     ComputerPlayer(const CardTable& table, RandomSource& random, CommonVariables& shared);
 
-    // Plays from memory on a share of skill / HighestSkill of the selections: never at the lowest
+    // Plays from memory on a share of skill / GameOptions::HighestSkill of the selections: never at the lowest
     // skill, always at the highest.
     void chooseCards(int skill, int firstCard);
 

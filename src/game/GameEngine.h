@@ -3,12 +3,12 @@
 #include "game/CardTable.h"
 #include "game/ComputerPlayer.h"
 #include "game/GameState.h"
+#include "rules/GameOptions.h"
 
 #include <QString>
 #include <cstdint>
 
 class GameWindowControls;
-class OptionsStore;
 class RandomSource;
 struct CommonVariables;
 
@@ -23,7 +23,7 @@ struct CommonVariables;
 class GameEngine {
 public:
     GameEngine(
-        CommonVariables& shared, RandomSource& random, OptionsStore& options, GameWindowControls& window);
+        CommonVariables& shared, RandomSource& random, const GameOptions& options, GameWindowControls& window);
 
     CardTable& table() { return cards; }
     const CardTable& table() const { return cards; }
@@ -33,7 +33,6 @@ public:
     // Dealing and the status bar.
     void NewGame();
     void UpdateStatusBar();
-    void restoreSavedDelays();
 
     // Turns and scoring.
     void Form_MouseDown(int Button, int Shift, float X, float Y);
@@ -53,6 +52,10 @@ public:
     // One computer selection: two cards, a pause between them, then the evaluation.
     void ComputerPlay();
 
+    // How long a delay pauses the game now: as the options say, or not at all while a deal waits
+    // for the move in progress to end.
+    double delaySeconds(GameOptions::Delay delay) const;
+
     // How many deals have been made; a computer selection outlived by a deal is abandoned.
     int dealCount() const { return deals; }
     // The most computer selections that were ever in progress at one time: one, unless a
@@ -61,14 +64,12 @@ public:
 
 private:
     bool isComputer(int player) const;
-    double delaySeconds(int delay) const;
     void dealNow();
-    void deferDeal();
     int singleFaceUpCard() const;
     bool canTurnSecondCard(int slot) const;
 
     CommonVariables& shared;
-    OptionsStore& options;
+    const GameOptions& options;
     GameWindowControls& window;
     CardTable cards;
     ComputerPlayer computer;

@@ -2,7 +2,6 @@
 
 #include "shared/OneBased.h"
 
-#include <QString>
 #include <cstdint>
 
 // Whose turn it is, the scores, and the flags that order a turn against a deal requested meanwhile.
@@ -12,9 +11,7 @@ struct GameState {
     bool LastTurnMatched = false;
     // A computer selection or the evaluation of two face-up cards is in progress.
     bool ComputerBusy = false;
-    // A deal was asked for while ComputerBusy was set and is made when the move ends.
+    // A deal was asked for while ComputerBusy was set and is made when the move ends; until then
+    // the move runs without pauses.
     bool NewGamePending = false;
-    // The four delay captions a pending deal saved before zeroing them, in OptionsStore::Delay
-    // order, as the text they were.
-    OneBased<QString, 4> SavedDelays;
 };

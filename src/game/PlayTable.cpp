@@ -1,6 +1,6 @@
 #include "game/PlayTable.h"
 
-#include "about/frmAbout.h"
+#include "about/AboutBox.h"
 #include "cards/CardLibraryAccess.h"
 #include "game/FrameExtents.h"
 #include "game/GameEngine.h"
@@ -12,8 +12,10 @@
 #include "game/TablePicture.h"
 #include "game/TableWidget.h"
 #include "game/WaitSeconds.h"
-#include "options/frmOptions.h"
-#include "settings/ManageINIFile.h"
+#include "options/OptionsDialog.h"
+#include "options/PlayerNames.h"
+#include "options/StartingOptions.h"
+#include "settings/SettingsFile.h"
 #include "shared/DesignLayout.h"
 #include "shared/ProgramIcon.h"
 #include "shared/Rounding.h"
@@ -78,9 +80,12 @@ PlayTable::PlayTable(const QString& programDirectory, RandomSource::SeedFunction
     , frameQuestion(std::make_unique<FrameExtents>())
 {
     setWindowTitle(QStringLiteral("Twinflip"));
-    optionsDialog = new frmOptions(
-        shared, *this, [this] { processSettingsFile(QStringLiteral("Read")); }, this);
-    game = std::make_unique<GameEngine>(shared, random, *optionsDialog, *this);
+    optionsDialog = new OptionsDialog(this);
+    connect(optionsDialog, &OptionsDialog::optionsChosen, this, &PlayTable::takeOptions);
+    connect(optionsDialog, &QDialog::rejected, this, &PlayTable::putBackPlacement);
+    // Its thumbnails of every back design leave the card cache with it.
+    connect(optionsDialog, &QDialog::finished, this, [this] { CardLibrary::releaseBacksOtherThan(shared.CardBack); });
+    game = std::make_unique<GameEngine>(shared, random, options, *this);
     tableWidget = new TableWidget(game->table(), this);
     game->table().reportChangesTo(tableWidget);
     setCentralWidget(tableWidget);
@@ -177,19 +182,44 @@ void PlayTable::MenuGameExit_Click()
 }
 
 // The dialog is modal; the turn timer rests while it is open, and the window's activation turns
-// it on again once the dialog has gone. Its thumbnails of every back design leave the card cache
-// with it.
+// it on again once the dialog has gone.
 void PlayTable::MenuGameOptions_Click()
 {
     setTimer1(false);
+    editOptions();
     optionsDialog->exec();
-    CardLibrary::releaseBacksOtherThan(shared.CardBack);
+}
+
+void PlayTable::editOptions()
+{
+    placementAtEdit = { Height(), Width(), Top(), Left() };
+    optionsDialog->edit(options, QSize(shared.CardWidth, shared.CardHeight), shared.CardAspect);
+}
+
+// The options the game plays by from now on, with the names it shows its players and the back
+// design it draws. A back's name that matches no design keeps the design drawn.
+void PlayTable::takeOptions(const GameOptions& chosen)
+{
+    options = chosen;
+    shared.PlayerNames = resolvePlayerNames(options);
+    if (const auto code = optionsDialog->cardBacks().codeForName(options.backName()))
+        shared.CardBack = *code;
+}
+
+// Cancel puts the window back where it was when the dialog opened. Each is tried on its own: a
+// maximised or minimised window refuses its size and position.
+void PlayTable::putBackPlacement()
+{
+    setHeight(placementAtEdit[0]);
+    setWidth(placementAtEdit[1]);
+    setTop(placementAtEdit[2]);
+    setLeft(placementAtEdit[3]);
 }
 
 void PlayTable::MenuHelpAbout_Click()
 {
     if (!aboutBox)
-        aboutBox = new frmAbout(this);
+        aboutBox = new AboutBox(this);
     aboutBox->showAbout();
 }
 
@@ -212,22 +242,16 @@ void PlayTable::shutDown(ReleaseCards release)
     if (allDone)
         return;
     allDone = true;
-    if (game->state().NewGamePending)
-        game->restoreSavedDelays();
-    const bool everything = optionsDialog->SaveOptionsOnExitCheck->isChecked();
-    processSettingsFile(
-        everything ? QStringLiteral("Write Everything") : QStringLiteral("Write Position Only"));
+    const SettingsFile file(settingsLocation);
+    if (options.remembersOnExit())
+        file.writeEverything(options, *this);
+    else
+        file.writePlacementOnly(options, *this);
     if (release == ReleaseCards::Yes)
         cdtTerm();
     Timer1.stop();
     Timer2.stop();
     endProgram();
-}
-
-// The options dialog and this window's placement, to and from the settings file.
-void PlayTable::processSettingsFile(const QString& command)
-{
-    ManageINIFile(*optionsDialog, *this, settingsLocation).ProcessINIFile(command);
 }
 
 void PlayTable::closeEvent(QCloseEvent* event)
@@ -264,7 +288,9 @@ void PlayTable::Form_Load()
     shared.CardAspect = float(double(shared.CardHeight) / double(shared.CardWidth));
     for (int panel = 1; panel <= 3; ++panel)
         centrePanelText(panel);
-    optionsDialog->Form_Load();
+    shared.CardBack = optionsDialog->cardBacks()[CardBacks::DefaultRow].BackCode;
+    takeOptions(loadStartingOptions(optionsDialog->cardBacks(),
+        [this](GameOptions& read) { SettingsFile(settingsLocation).read(read, *this); }));
     game->NewGame();
     show();
     keepCommandLinePlacementOnScreen();

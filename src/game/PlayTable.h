@@ -3,6 +3,7 @@
 #include "game/ExitSave.h"
 #include "game/GameWindowControls.h"
 #include "game/StatusPanel.h"
+#include "rules/GameOptions.h"
 #include "settings/SettingsLocation.h"
 #include "shared/CommonVariables.h"
 #include "shared/RandomSource.h"
@@ -20,14 +21,14 @@
 class FrameExtents;
 class GameEngine;
 class HelpWindow;
-class frmAbout;
+class AboutBox;
 class QLabel;
 class TableWidget;
-class frmOptions;
+class OptionsDialog;
 
 // The game window: the green table, the menu bar, the status bar with its three panels, the
-// winner's banner and the two timers. It owns the rules engine and the options store and wires
-// them to its events.
+// winner's banner and the two timers. It owns the rules engine and the current options, which the
+// engine reads and the options dialog edits a copy of, and wires them to its events.
 class PlayTable : public QMainWindow, public GameWindowControls, public WindowPlacement {
     Q_OBJECT
 public:
@@ -45,17 +46,21 @@ public:
     void MenuHelpHelpTopics_Click();
     void MenuHelpAbout_Click();
 
-    // The one way the program ends: puts back delays a pending deal zeroed, writes the settings
-    // file (in full when the options are to be remembered, else only the window's placement),
+    // The one way the program ends: writes the settings file (in full when the options are to be remembered, else only the window's placement),
     // releases the card library and ends the process at once. It runs at most once.
     void AllDone();
     // What ending the process means; tests replace the real, immediate exit.
     void setProgramEnd(std::function<void()> end) { endProgram = std::move(end); }
 
     GameEngine& engine() { return *game; }
-    frmOptions& options() { return *optionsDialog; }
+    // The options the game plays by; the engine reads them as they are at each moment.
+    GameOptions& currentOptions() { return options; }
+    OptionsDialog& optionsEditor() { return *optionsDialog; }
+    // Puts the current options on the options dialog and keeps the window's placement, which
+    // Cancel puts back; the Options command then shows the dialog.
+    void editOptions();
     // Built the first time the About command is given; null before.
-    frmAbout* about() const { return aboutBox; }
+    AboutBox* about() const { return aboutBox; }
     CommonVariables& sharedVariables() { return shared; }
     TableWidget* table() const { return tableWidget; }
     StatusPanel* statusPanel(int panel) const { return panels.at(panel - 1); }
@@ -93,7 +98,8 @@ protected:
 private:
     enum class ReleaseCards { No, Yes };
     void shutDown(ReleaseCards release);
-    void processSettingsFile(const QString& command);
+    void takeOptions(const GameOptions& chosen);
+    void putBackPlacement();
     void createStatusBar();
     void keepRoomForThePrompt();
     void keepPanelsReadable();
@@ -123,12 +129,16 @@ private:
     QString winnersText;
     QTimer Timer1;
     QTimer Timer2;
-    frmOptions* optionsDialog = nullptr;
+    GameOptions options;
+    OptionsDialog* optionsDialog = nullptr;
+    // The window's placement in twips (height, width, top, left) as it was when the options dialog
+    // opened.
+    std::array<float, 4> placementAtEdit {};
     std::unique_ptr<GameEngine> game;
     QString programDirectory;
     SettingsLocation settingsLocation;
     HelpWindow* helpWindow = nullptr;
-    frmAbout* aboutBox = nullptr;
+    AboutBox* aboutBox = nullptr;
     std::function<void()> endProgram;
     // Asked at once so that the answer is there when the window is about to be shown.
     std::unique_ptr<FrameExtents> frameQuestion;

@@ -1,7 +1,6 @@
 #include "game/GameEngine.h"
 
 #include "game/GameWindowControls.h"
-#include "options/OptionsStore.h"
 #include "shared/CommonVariables.h"
 
 #include <array>
@@ -35,7 +34,7 @@ void GameEngine::EvalutePlayTable()
         return;
     game.ComputerBusy = true;
     const bool pair = ranks[0] == ranks[1];
-    window.waitSeconds(delaySeconds(pair ? OptionsStore::FlipTimeOnMatch : OptionsStore::FlipTimeOnNoMatch));
+    window.waitSeconds(delaySeconds(pair ? GameOptions::FlipTimeOnMatch : GameOptions::FlipTimeOnNoMatch));
     game.LastTurnMatched = pair;
     for (int slot = 1; slot <= CardTable::SlotCount; ++slot)
         if (cards.isFaceUpAndPresent(slot)) {
@@ -115,7 +114,7 @@ void GameEngine::Timer2_Timer()
 {
     if (!(isComputer(1) && isComputer(2)))
         return;
-    window.waitSeconds(delaySeconds(OptionsStore::TimeBetweenComputerMatches));
+    window.waitSeconds(delaySeconds(GameOptions::TimeBetweenComputerMatches));
     if (window.isTimer2On()) {
         NewGame();
         window.setTimer2(false);

@@ -1,6 +1,8 @@
-// The settings file's accessors of the options, each on the control that holds the option.
+// A value of the options put on the dialog's controls, and read back from them.
 
-#include "options/frmOptions.h"
+#include "options/OptionsDialog.h"
+
+#include "options/PlayerNames.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -8,48 +10,42 @@
 #include <QRadioButton>
 #include <QSlider>
 
-bool frmOptions::isPerson(int player) const
+void OptionsDialog::edit(const GameOptions& current, QSize cardSize, float cardAspect)
 {
-    return PlayerPerson[player]->isChecked();
+    this->cardSize = cardSize;
+    this->cardAspect = cardAspect;
+    GameOptions tidied = current;
+    resolvePlayerNames(tidied);
+    putOnControls(tidied);
 }
 
-void frmOptions::setPerson(int player, bool person)
+// A player's kind goes on through its buttons' click rule, which enables the controls that go with
+// that kind.
+void OptionsDialog::putOnControls(const GameOptions& options)
 {
-    PlayerPerson[player]->setChecked(person);
-    PlayerComputer[player]->setChecked(!person);
+    for (int player = 1; player <= 2; ++player) {
+        PlayerPerson[player]->setChecked(options.isPerson(player));
+        PlayerComputer[player]->setChecked(options.isComputer(player));
+        PlayerName[player]->setText(options.playerName(player));
+        Slider[player]->setValue(options.skill(player));
+    }
+    for (int delay = 1; delay <= GameOptions::DelayCount; ++delay)
+        setDelayCaption(delay, options.delayCaption(delay));
+    lblBackOfCardName->setText(options.backName());
+    SaveOptionsOnExitCheck->setChecked(options.remembersOnExit());
 }
 
-QString frmOptions::playerName(int player) const
+GameOptions OptionsDialog::editedOptions() const
 {
-    return PlayerName[player]->text();
-}
-
-void frmOptions::setPlayerName(int player, const QString& name)
-{
-    PlayerName[player]->setText(name);
-}
-
-void frmOptions::setSkill(int player, int skill)
-{
-    Slider[player]->setValue(skill);
-}
-
-QString frmOptions::backName() const
-{
-    return lblBackOfCardName->text();
-}
-
-void frmOptions::setBackName(const QString& name)
-{
-    lblBackOfCardName->setText(name);
-}
-
-bool frmOptions::remembersOnExit() const
-{
-    return SaveOptionsOnExitCheck->isChecked();
-}
-
-void frmOptions::setRemembersOnExit(bool remember)
-{
-    SaveOptionsOnExitCheck->setChecked(remember);
+    GameOptions options;
+    for (int player = 1; player <= 2; ++player) {
+        options.setPerson(player, PlayerPerson[player]->isChecked());
+        options.setPlayerName(player, PlayerName[player]->text());
+        options.setSkill(player, Slider[player]->value());
+    }
+    for (int delay = 1; delay <= GameOptions::DelayCount; ++delay)
+        options.setDelayCaption(delay, delayCaption(delay));
+    options.setBackName(lblBackOfCardName->text());
+    options.setRemembersOnExit(SaveOptionsOnExitCheck->isChecked());
+    return options;
 }

@@ -1,37 +1,18 @@
 #pragma once
 
-// A game engine with no window and no view: options held in plain values, the window's controls
+// A game engine with no window and no view: the options at their defaults, the window's controls
 // recorded, the random source seeded, the table laid out at the design size, and waits that run a
 // chosen action instead of handling events.
 
 #include "game/GameEngine.h"
 #include "game/GameWindowControls.h"
-#include "options/OptionsStore.h"
+#include "rules/GameOptions.h"
 #include "shared/CommonVariables.h"
 #include "shared/RandomSource.h"
 
 #include <QStringList>
 #include <functional>
 #include <vector>
-
-struct FakeOptions : OptionsStore {
-    OneBased<bool, 2> computer;
-    OneBased<int, 2> skills;
-    OneBased<QString, 4> delays;
-
-    FakeOptions()
-    {
-        skills[1] = skills[2] = 5;
-        delays[1] = "2";
-        delays[2] = "3";
-        delays[3] = "3";
-        delays[4] = "15";
-    }
-    bool isComputer(int player) const override { return computer[player]; }
-    int skill(int player) const override { return skills[player]; }
-    QString delayCaption(int delay) const override { return delays[delay]; }
-    void setDelayCaption(int delay, const QString& caption) override { delays[delay] = caption; }
-};
 
 struct FakeWindow : GameWindowControls {
     bool timer1 = false;
@@ -61,7 +42,7 @@ struct FakeWindow : GameWindowControls {
 struct FakeGame {
     CommonVariables shared;
     RandomSource random;
-    FakeOptions options;
+    GameOptions options;
     FakeWindow window;
     GameEngine engine;
 

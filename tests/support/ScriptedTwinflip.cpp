@@ -6,7 +6,6 @@
 
 #include "game/GameEngine.h"
 #include "game/PlayTable.h"
-#include "options/frmOptions.h"
 
 #include <QApplication>
 #include <QTest>
@@ -34,17 +33,18 @@ void once(std::function<bool()> ready, std::function<void()> action)
     poll->start(5);
 }
 
+// The seconds each delay pauses the game now.
 void reportDelays(PlayTable* window)
 {
     QStringList delays;
     for (int k = 1; k <= 4; ++k)
-        delays << window->options().delayCaption(k);
+        delays << QString::number(window->engine().delaySeconds(GameOptions::Delay(k)));
     const int pending = window->engine().state().NewGamePending;
     std::printf("pending %d, delays %s\n", pending, qPrintable(delays.join(' ')));
 }
 
-// Deal while a move is in progress, which defers the deal and zeroes the delays; report what the
-// deferral left, then Exit before the move has ended.
+// Deal while a move is in progress, which defers the deal and makes the move's pauses zero; report
+// what the deferral left, then Exit before the move has ended.
 void dealDuringAMoveThenExit(PlayTable* window)
 {
     window->engine().state().ComputerBusy = true;
