@@ -3,8 +3,8 @@
 
 #include "support/TestTable.h"
 
-#include "about/AboutTexts.h"
 #include "about/AboutBox.h"
+#include "about/AboutTexts.h"
 
 #include <QLabel>
 #include <QPushButton>

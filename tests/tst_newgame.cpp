@@ -95,7 +95,8 @@ private slots:
         QCOMPARE(game.engine.delaySeconds(GameOptions::FlipTimeOnMatch), 9.0);
         for (int k = 2; k <= 4; ++k) {
             QCOMPARE(game.options.delayCaption(k), captions[k - 1]);
-            QCOMPARE(game.engine.delaySeconds(GameOptions::Delay(k)), game.options.delaySeconds(GameOptions::Delay(k)));
+            QCOMPARE(game.engine.delaySeconds(GameOptions::Delay(k)),
+                game.options.delaySeconds(GameOptions::Delay(k)));
         }
         QCOMPARE(game.state().Score[1], 0);
         QCOMPARE(game.table()[7].DrawMode, 1);

@@ -12,8 +12,8 @@ class ComputerPlayer {
 public:
     ComputerPlayer(const CardTable& table, RandomSource& random, CommonVariables& shared);
 
-    // Plays from memory on a share of skill / GameOptions::HighestSkill of the selections: never at the lowest
-    // skill, always at the highest.
+    // Plays from memory on a share of skill / GameOptions::HighestSkill of the selections: never at the
+    // lowest skill, always at the highest.
     void chooseCards(int skill, int firstCard);
 
     // Plays a pair it has seen whenever one is on the table; otherwise turns an unseen card and,

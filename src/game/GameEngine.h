@@ -22,8 +22,8 @@ struct CommonVariables;
 //   ComputerPlay.cpp one computer selection, from its choice of cards to its evaluation
 class GameEngine {
 public:
-    GameEngine(
-        CommonVariables& shared, RandomSource& random, const GameOptions& options, GameWindowControls& window);
+    GameEngine(CommonVariables& shared, RandomSource& random, const GameOptions& options,
+        GameWindowControls& window);
 
     CardTable& table() { return cards; }
     const CardTable& table() const { return cards; }

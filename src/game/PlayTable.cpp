@@ -84,7 +84,8 @@ PlayTable::PlayTable(const QString& programDirectory, RandomSource::SeedFunction
     connect(optionsDialog, &OptionsDialog::optionsChosen, this, &PlayTable::takeOptions);
     connect(optionsDialog, &QDialog::rejected, this, &PlayTable::putBackPlacement);
     // Its thumbnails of every back design leave the card cache with it.
-    connect(optionsDialog, &QDialog::finished, this, [this] { CardLibrary::releaseBacksOtherThan(shared.CardBack); });
+    connect(optionsDialog, &QDialog::finished, this,
+        [this] { CardLibrary::releaseBacksOtherThan(shared.CardBack); });
     game = std::make_unique<GameEngine>(shared, random, options, *this);
     tableWidget = new TableWidget(game->table(), this);
     game->table().reportChangesTo(tableWidget);

@@ -46,8 +46,9 @@ public:
     void MenuHelpHelpTopics_Click();
     void MenuHelpAbout_Click();
 
-    // The one way the program ends: writes the settings file (in full when the options are to be remembered, else only the window's placement),
-    // releases the card library and ends the process at once. It runs at most once.
+    // The one way the program ends: writes the settings file (in full when the options are to be
+    // remembered, else only the window's placement), releases the card library and ends the
+    // process at once. It runs at most once.
     void AllDone();
     // What ending the process means; tests replace the real, immediate exit.
     void setProgramEnd(std::function<void()> end) { endProgram = std::move(end); }

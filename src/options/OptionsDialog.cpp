@@ -194,27 +194,29 @@ void OptionsDialog::createDelayFrame()
     auto* matchTitle
         = placed(new QLabel(QStringLiteral("When there is a match"), FlipTimeFrame), 495, 405, 1605, 270);
     FlipTimeOnMatch = delayCaptionLabel(FlipTimeFrame, 2840, 360);
-    SpinMatch = placed(
-        new UpDownSpinner(FlipTimeOnMatch, 0, GameOptions::longestDelay(GameOptions::FlipTimeOnMatch), FlipTimeFrame),
+    SpinMatch = placed(new UpDownSpinner(FlipTimeOnMatch, 0,
+                           GameOptions::longestDelay(GameOptions::FlipTimeOnMatch), FlipTimeFrame),
         3180, 270, 240, 450);
     auto* noMatchTitle
         = placed(new QLabel(QStringLiteral("When there is no match"), FlipTimeFrame), 495, 985, 1740, 270);
     FlipTimeOnNoMatch = delayCaptionLabel(FlipTimeFrame, 2840, 940);
-    SpinNoMatch[0] = placed(
-        new UpDownSpinner(FlipTimeOnNoMatch, 0, GameOptions::longestDelay(GameOptions::FlipTimeOnNoMatch), FlipTimeFrame),
+    SpinNoMatch[0] = placed(new UpDownSpinner(FlipTimeOnNoMatch, 0,
+                                GameOptions::longestDelay(GameOptions::FlipTimeOnNoMatch), FlipTimeFrame),
         3181, 860, 240, 450);
     auto* selectionsTitle = placed(
         new QLabel(QStringLiteral("Between computer selections"), FlipTimeFrame), 495, 1565, 2235, 270);
     FlipTimeBetweenComputerSelections = delayCaptionLabel(FlipTimeFrame, 2840, 1520);
-    SpinNoMatch[1] = placed(new UpDownSpinner(FlipTimeBetweenComputerSelections, 0,
-                                GameOptions::longestDelay(GameOptions::FlipTimeBetweenComputerSelections), FlipTimeFrame),
+    SpinNoMatch[1] = placed(
+        new UpDownSpinner(FlipTimeBetweenComputerSelections, 0,
+            GameOptions::longestDelay(GameOptions::FlipTimeBetweenComputerSelections), FlipTimeFrame),
         3180, 1460, 240, 420);
     auto* matchesTitle
         = placed(new QLabel(QStringLiteral("Between computer matches"), FlipTimeFrame), 495, 2145, 2235, 270);
     TimeBetweenComputerMatches = delayCaptionLabel(FlipTimeFrame, 2840, 2100);
-    SpinNoMatch[2] = placed(new UpDownSpinner(TimeBetweenComputerMatches, 0,
-                                GameOptions::longestDelay(GameOptions::TimeBetweenComputerMatches), FlipTimeFrame),
-        3195, 2040, 240, 450);
+    SpinNoMatch[2]
+        = placed(new UpDownSpinner(TimeBetweenComputerMatches, 0,
+                     GameOptions::longestDelay(GameOptions::TimeBetweenComputerMatches), FlipTimeFrame),
+            3195, 2040, 240, 450);
     fitDelayTitles({ matchTitle, noMatchTitle, selectionsTitle, matchesTitle });
 }
 

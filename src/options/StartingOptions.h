@@ -10,4 +10,5 @@ GameOptions defaultOptions(const CardBacks& backs);
 
 // The options at start-up: every one at its default, then whatever `readSettings` takes from the
 // settings file into them. Their name boxes are tidied with the display names (resolvePlayerNames).
-GameOptions loadStartingOptions(const CardBacks& backs, const std::function<void(GameOptions&)>& readSettings);
+GameOptions loadStartingOptions(
+    const CardBacks& backs, const std::function<void(GameOptions&)>& readSettings);

@@ -48,7 +48,8 @@ void SettingsFile::writePlacementOnly(const GameOptions& options, const WindowPl
 }
 
 template <typename Action>
-void SettingsFile::recoverFrom(const Action& action, const GameOptions& options, const WindowPlacement& window) const
+void SettingsFile::recoverFrom(
+    const Action& action, const GameOptions& options, const WindowPlacement& window) const
 {
     try {
         action();
@@ -57,7 +58,8 @@ void SettingsFile::recoverFrom(const Action& action, const GameOptions& options,
     }
 }
 
-void SettingsFile::handle(const Failure& failure, const GameOptions& options, const WindowPlacement& window) const
+void SettingsFile::handle(
+    const Failure& failure, const GameOptions& options, const WindowPlacement& window) const
 {
     if (failure.kind == Failure::NotAFile)
         return SettingsFileKind::reportNotRegular(failure.file);

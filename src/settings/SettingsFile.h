@@ -61,8 +61,8 @@ private:
     void writePlacementLines(const GameOptions& options, const WindowPlacement& window) const;
     void recover(const GameOptions& options, const WindowPlacement& window) const;
     bool wouldOverwriteDamagedFile() const;
-    static void readLine(const SettingsLine& line, const QString& text, GameOptions& options,
-        WindowPlacement& window);
+    static void readLine(
+        const SettingsLine& line, const QString& text, GameOptions& options, WindowPlacement& window);
     QList<SettingsText::Line> readFirstLines() const;
     QList<QByteArray> readRawLines(QStringList* texts) const;
     void writeLines(const QList<QByteArray>& lines) const;

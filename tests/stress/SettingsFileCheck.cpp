@@ -247,8 +247,7 @@ QStringList SettingsFileCheck::violations(const QByteArray& file, const QString&
         Loaded second(path);
         writtenState = second.state();
         if (readAll(path) != positionFile)
-            failed << QStringLiteral(
-                "the file the placement-only write left was rewritten by the next load");
+            failed << QStringLiteral("the file the placement-only write left was rewritten by the next load");
         if (writtenState != loadedState)
             failed << QStringLiteral("the file the placement-only write left loads other options: %1")
                           .arg(stateDifference(loadedState, writtenState));
@@ -261,8 +260,7 @@ QStringList SettingsFileCheck::violations(const QByteArray& file, const QString&
     {
         Loaded third(path);
         if (readAll(path) != everythingFile)
-            failed << QStringLiteral(
-                "the file the full write left was rewritten by the next load");
+            failed << QStringLiteral("the file the full write left was rewritten by the next load");
         if (third.state() != writtenState)
             failed << QStringLiteral("the file the full write left loads other options: %1")
                           .arg(stateDifference(writtenState, third.state()));

@@ -18,7 +18,8 @@ inline void loadSettings(
     CardBacks backs;
     backs.fill();
     shared.CardBack = backs[CardBacks::DefaultRow].BackCode;
-    options = loadStartingOptions(backs, [&](GameOptions& read) { SettingsFile(path).read(read, placement); });
+    options
+        = loadStartingOptions(backs, [&](GameOptions& read) { SettingsFile(path).read(read, placement); });
     shared.PlayerNames = resolvePlayerNames(options);
     if (const auto code = backs.codeForName(options.backName()))
         shared.CardBack = *code;
