@@ -260,6 +260,23 @@ private slots:
         QCOMPARE(test.window.sharedVariables().PlayerNames[1], kept ? "Zed" : "Player One");
     }
 
+    // The dialog edits a copy: what is changed in it reaches the game on Ok, not while it is open.
+    void editsReachTheGameOnOk()
+    {
+        TestTable test;
+        test.start();
+        const GameOptions before = test.options();
+        test.openOptions();
+        changeEverything(test.dialog());
+        QCOMPARE(test.options(), before);
+        QCOMPARE(test.window.sharedVariables().CardBack, 64);
+        test.dialog().CmdOK->click();
+        QVERIFY(test.options() != before);
+        QCOMPARE(test.options(), test.dialog().editedOptions());
+        QVERIFY(test.options().isComputer(1));
+        QCOMPARE(test.options().skill(1), 9);
+    }
+
     void kindEnablesTheRightControls()
     {
         TestTable test;
