@@ -25,23 +25,21 @@ target_sources(twinflip_core PRIVATE
   game/TablePicture.cpp
   game/TableWidget.cpp
   about/AboutTexts.cpp
-  about/frmAbout.cpp
+  about/AboutBox.cpp
   options/BackChooser.cpp
   options/CardBacks.cpp
   options/CentredPlacement.cpp
   options/BackGridKeys.cpp
-  options/frmOptions.cpp
+  options/OptionsDialog.cpp
   options/OptionsDialogCommands.cpp
-  options/OptionsLoad.cpp
-  options/OptionValuesOnControls.cpp
+  options/OptionsOnControls.cpp
   options/OptionsPalette.cpp
   options/PlayerNames.cpp
   options/StartingOptions.cpp
-  options/SavedOptions.cpp
   options/UpDownSpinner.cpp
   settings/DamagedFileCopy.cpp
   settings/FileReplacement.cpp
-  settings/ManageINIFile.cpp
+  settings/SettingsFile.cpp
   settings/SaveFileNames.cpp
   settings/SettingsLines.cpp
   settings/SettingsFileKind.cpp

@@ -3,8 +3,8 @@
 
 #include "support/TestTable.h"
 
+#include "about/AboutBox.h"
 #include "about/AboutTexts.h"
-#include "about/frmAbout.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -18,7 +18,7 @@ class TestAbout : public QObject {
     {
         int count = 0;
         for (QWidget* window : QApplication::topLevelWidgets())
-            count += qobject_cast<frmAbout*>(window) && window->isVisible() ? 1 : 0;
+            count += qobject_cast<AboutBox*>(window) && window->isVisible() ? 1 : 0;
         return count;
     }
 
@@ -28,7 +28,7 @@ private slots:
         TestTable test;
         test.start();
         test.window.MenuHelpAbout_Click();
-        frmAbout* about = test.window.about();
+        AboutBox* about = test.window.about();
         QVERIFY(QTest::qWaitForWindowActive(about));
         QCOMPARE(about->windowTitle(), "Twinflip - About");
         QCOMPARE(about->lblTitle->text(), "Twinflip Version 2.0.0 (32bit)");
@@ -81,7 +81,7 @@ private slots:
     {
         TestTable test;
         test.start();
-        test.options().PlayerComputer[1]->click();
+        test.options().setPerson(1, false);
         for (int k = 1; k <= 4; ++k)
             test.options().setDelayCaption(k, "0");
         test.window.applyOptions();

@@ -5,7 +5,7 @@
 #include "support/TestTable.h"
 #include "support/TextContrast.h"
 
-#include "about/frmAbout.h"
+#include "about/AboutBox.h"
 
 #include <QRadioButton>
 #include <QStyle>
@@ -47,11 +47,11 @@ QWidget* showPage(TestTable& test, const QString& page)
         test.window.MenuHelpAbout_Click();
         return test.window.about();
     }
-    frmOptions& options = test.options();
+    OptionsDialog& options = test.dialog();
     for (int i = 0; i < options.TabStrip1->count(); ++i)
         if (options.TabStrip1->tabText(i) == page)
             options.TabStrip1->setCurrentIndex(i);
-    options.show();
+    test.openOptions();
     QApplication::setActiveWindow(&options);
     return &options;
 }
@@ -117,7 +117,7 @@ private slots:
         TestTable test;
         test.start();
         for (int player = 1; player <= 2 && computers; ++player)
-            test.options().PlayerComputer[player]->click();
+            test.options().setPerson(player, false);
         QWidget* dialog = showPage(test, page);
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         const QImage shown = dialog->grab().toImage().convertToFormat(QImage::Format_RGB32);

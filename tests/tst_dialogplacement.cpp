@@ -18,8 +18,8 @@ QList<QPoint> offCentreAtEachOpening(TestTable& test, int openings)
     QList<QPoint> offCentre;
     for (int opening = 1; opening <= openings; ++opening) {
         test.window.MenuGameOptions_Click();
-        offCentre << test.options().geometry().center() - test.window.geometry().center();
-        test.options().CmdCancel->click();
+        offCentre << test.dialog().geometry().center() - test.window.geometry().center();
+        test.dialog().CmdCancel->click();
     }
     return offCentre;
 }
@@ -80,8 +80,8 @@ private slots:
         const QRect screen = test.window.screen()->availableGeometry();
         QVERIFY(placedOuter(test.window, QRect(screen.bottomRight() - QPoint(300, 200), QSize(621, 450))));
         test.window.MenuGameOptions_Click();
-        const QRect opened = test.options().frameGeometry();
-        test.options().CmdCancel->click();
+        const QRect opened = test.dialog().frameGeometry();
+        test.dialog().CmdCancel->click();
         QVERIFY2(screen.contains(opened),
             qPrintable(QStringLiteral("%1,%2 %3x%4")
                            .arg(opened.x())

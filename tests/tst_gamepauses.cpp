@@ -3,6 +3,8 @@
 
 #include "support/FakeGame.h"
 
+#include "rules/GameOptions.h"
+
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
@@ -42,6 +44,43 @@ private slots:
         QVERIFY(!game.game.isPausing());
         QCOMPARE(game.game.currentPlayer(), 2);
         QCOMPARE(game.table().countFaceUpPresent(), 0);
+    }
+
+    // A delay from the settings file that no spinner could set waits as long as its spinner's
+    // maximum: 10 seconds, or 60 between two computer games. The caption keeps its text.
+    void delaysAreCappedAtTheSpinnersMaximum_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("turnMs");
+        QTest::addColumn<int>("betweenGamesMs");
+        QTest::newRow("a day") << "86400" << 10000 << 60000;
+        QTest::newRow("near the largest double") << "1e308" << 10000 << 60000;
+        QTest::newRow("within both ranges") << "9.5" << 9500 << 9500;
+        QTest::newRow("between the two maxima") << "45" << 10000 << 45000;
+    }
+    void delaysAreCappedAtTheSpinnersMaximum()
+    {
+        QFETCH(QString, caption);
+        GameOptions options;
+        for (int k = 1; k <= GameOptions::DelayCount; ++k)
+            options.setDelayCaption(k, caption);
+        FakeGame game(11);
+        game.game.setDelays({ options.delaySeconds(GameOptions::FlipTimeOnMatch),
+            options.delaySeconds(GameOptions::FlipTimeOnNoMatch),
+            options.delaySeconds(GameOptions::FlipTimeBetweenComputerSelections),
+            options.delaySeconds(GameOptions::TimeBetweenComputerMatches) });
+        game.makeComputer(1);
+        game.makeComputer(2);
+        game.game.deal();
+        while (game.game.phase() != Game::Phase::BetweenComputerGames) {
+            game.game.skipPause();
+            const Game::Phase phase = game.game.phase();
+            if (phase == Game::Phase::BetweenComputerCards || phase == Game::Phase::ShowingPair
+                || phase == Game::Phase::ShowingNonPair)
+                QTEST(game.game.pauseLength(), "turnMs");
+        }
+        QTEST(game.game.pauseLength(), "betweenGamesMs");
+        QCOMPARE(options.delayCaption(1), caption);
     }
 
     void aPauseEndsWhenItsTimeIsUp()

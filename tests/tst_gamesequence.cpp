@@ -13,9 +13,12 @@
 #include "support/TestTable.h"
 
 #include "game/TableWidget.h"
+#include "options/UpDownSpinner.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -492,7 +495,7 @@ private slots:
 
     // A deal asked for while a move is in progress waits for the move's pause to end, is made
     // then, and finds the move's result gone: the scores at 0, player one to move, every card
-    // face down, and the delays the deal put aside while the move ended back as they were set.
+    // face down, and the delays still as they were set.
     void dealAskedForDuringAMoveIsMadeWhenItsPauseEnds_data();
     void dealAskedForDuringAMoveIsMadeWhenItsPauseEnds()
     {
@@ -519,13 +522,15 @@ private slots:
     }
 
     // The options dialog opened while a deal waits for the move to end shows the four delays as
-    // they were set. Cancel or OK, the deal comes once the dialog has gone and the move's pause
-    // has ended, and the dialog opened next shows the same delays. The move does not end while
-    // the dialog is open, however long it stays.
+    // the player set them. Cancel or OK, the deal comes once the dialog has gone and the move's
+    // pause has ended, and the dialog opened next shows the delays as they were set, or as they
+    // were changed in the dialog before OK; a change made there is written on exit. The move does
+    // not end while the dialog is open, however long it stays.
     void optionsDialogOpenedWhileADealWaits_data();
     void optionsDialogOpenedWhileADealWaits()
     {
         QFETCH(QString, button);
+        QFETCH(bool, raiseTheMatchDelay);
         const QString pausing = "52 cards, 2 up | Ann : 0 | Ann's Turn | Bob : 0";
         const QStringList expected { "52 cards, 0 up | Ann : 0 | Ann's Turn | Bob : 0", pausing, "Deal",
             pausing, "Options", pausing, "dialog shows 1 4 5 15", pausing, button, pausing,
@@ -549,9 +554,12 @@ private slots:
                 // Twice the pause: the dialog stays open past the moment the pause would end.
                 QTimer::singleShot(2000, &seen, [&] {
                     seen.note(button);
-                    openOptionsDialog()
-                        ->findChild<QPushButton*>(button == "OK" ? "CmdOK" : "CmdCancel")
-                        ->click();
+                    QWidget* dialog = openOptionsDialog();
+                    if (raiseTheMatchDelay) {
+                        dialog->findChild<UpDownSpinner*>("SpinMatch")->stepUp();
+                        dialog->findChild<QCheckBox*>("SaveOptionsOnExitCheck")->setChecked(true);
+                    }
+                    dialog->findChild<QPushButton*>(button == "OK" ? "CmdOK" : "CmdCancel")->click();
                 });
             });
         seen.until(
@@ -559,7 +567,13 @@ private slots:
         clickCards(window, { 1, 2 });
         QVERIFY(QTest::qWaitFor([&] { return seen.isStopped(); }, 20000));
         verifyStates(seen.list(), expected);
-        QCOMPARE(delaysThroughTheOptionsDialog(window), "dialog shows " + delays.join(' '));
+        const QString matchDelay = raiseTheMatchDelay ? "2" : "1";
+        QCOMPARE(delaysThroughTheOptionsDialog(window), "dialog shows " + matchDelay + " 4 5 15");
+        gameCommand(window, "&Exit")->trigger();
+        QCOMPARE(test.programEnds, 1);
+        QFile file(test.settingsPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().split('\n').at(10), "Match Flip Time = " + matchDelay.toUtf8() + "\r");
     }
 
     // Both persons play from memory, each aiming at half the points: the game ends level, the
@@ -920,8 +934,10 @@ void TestGameSequence::dealAskedForDuringAMoveIsMadeWhenItsPauseEnds_data()
 void TestGameSequence::optionsDialogOpenedWhileADealWaits_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::newRow("Cancel") << "Cancel";
-    QTest::newRow("OK") << "OK";
+    QTest::addColumn<bool>("raiseTheMatchDelay"); // and tick Save Options on Exit
+    QTest::newRow("Cancel") << "Cancel" << false;
+    QTest::newRow("OK") << "OK" << false;
+    QTest::newRow("OK after raising the match delay") << "OK" << true;
 }
 
 void TestGameSequence::aTiePlayedThroughTheWindow_data()

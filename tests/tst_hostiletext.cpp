@@ -76,14 +76,16 @@ private slots:
         TestTable test;
         QVERIFY(writeSettingsFile(test.settingsPath(), settingsWith(text)));
         test.start();
-        QCOMPARE(test.options().PlayerName[1]->text(), text);
+        QCOMPARE(test.options().playerName(1), text);
+        test.window.editOptions();
+        QCOMPARE(test.dialog().PlayerName[1]->text(), text);
         verifyShownAsTyped(test.window.statusPanel(1), text + " : 0", 1);
         const int first = test.game().currentPlayer();
         const QString firstName = test.window.sharedVariables().PlayerNames[first];
         QCOMPARE(test.window.sharedVariables().PlayerNames[1], text);
         verifyShownAsTyped(test.window.statusPanel(2), firstName + "'s Turn", 1);
-        verifyShownAsTyped(test.options().lblBackOfCardName, text, 1);
-        verifyShownAsTyped(test.options().FlipTimeOnMatch, text, 1);
+        verifyShownAsTyped(test.dialog().lblBackOfCardName, text, 1);
+        verifyShownAsTyped(test.dialog().FlipTimeOnMatch, text, 1);
 
         playToTheEnd(test);
         QVERIFY(test.window.winnersBox()->isVisible());

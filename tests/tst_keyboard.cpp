@@ -207,7 +207,7 @@ private slots:
     {
         TestTable test;
         test.start();
-        test.options().PlayerComputer[1]->click();
+        test.options().setPerson(1, false);
         test.window.applyOptions();
         key(test, Qt::Key_Home);
         key(test, Qt::Key_Return);
@@ -301,9 +301,9 @@ private slots:
     {
         TestTable test;
         test.start();
-        frmOptions& options = test.options();
+        OptionsDialog& options = test.dialog();
         options.TabStrip1->setCurrentIndex(1); // Deck
-        options.show();
+        test.openOptions();
         QApplication::setActiveWindow(&options);
         QVERIFY(QTest::qWaitForWindowActive(&options));
         options.CmdCancel->setFocus();
@@ -314,7 +314,7 @@ private slots:
         QCOMPARE(options.lblBackOfCardName->text(), "Handfull of Cards");
         QTest::keyClick(grid, Qt::Key_Right);
         QTest::keyClick(grid, Qt::Key_Right); // the row ends at The 'O'
-        QCOMPARE(test.window.sharedVariables().CardBack, 68);
+        QCOMPARE(options.cardBacks().codeForName(options.editedOptions().backName()), 68);
         QTest::keyClick(grid, Qt::Key_Up);
         QCOMPARE(options.lblBackOfCardName->text(), "Vine of the Day");
         QTest::keyClick(grid, Qt::Key_Escape);
@@ -325,8 +325,8 @@ private slots:
     {
         TestTable test;
         test.start();
-        frmOptions& options = test.options();
-        options.show();
+        OptionsDialog& options = test.dialog();
+        test.openOptions();
         QApplication::setActiveWindow(&options);
         QVERIFY(QTest::qWaitForWindowActive(&options));
         options.PlayerName[1]->setFocus();

@@ -8,7 +8,7 @@
 #include "support/PaintedTable.h"
 #include "support/TestTable.h"
 
-#include "about/frmAbout.h"
+#include "about/AboutBox.h"
 #include "cards/CardLibraryAccess.h"
 #include "game/TableWidget.h"
 
@@ -104,7 +104,7 @@ private:
 
     void perform(const QString& name)
     {
-        frmOptions& options = test.options();
+        GameOptions& options = test.options();
         const int player = 1 + below(2);
         if (name == "press anywhere")
             pressTable(QPoint(below(test.window.table()->width() + 20) - 10, below(test.window.table()->height() + 20) - 10));
@@ -113,9 +113,9 @@ private:
         else if (name == "deal")
             test.window.MenuGameDeal_Click();
         else if (name == "player kind")
-            applyOptions([&] { (chance(50) ? options.PlayerComputer[player] : options.PlayerPerson[player])->click(); });
+            applyOptions([&] { options.setPerson(player, !chance(50)); });
         else if (name == "skill")
-            applyOptions([&] { options.Slider[player]->setValue(below(11)); });
+            applyOptions([&] { options.setSkill(player, below(11)); });
         else if (name == "back design")
             chooseBack();
         else if (name == "delay")
@@ -137,12 +137,12 @@ private:
     // slow: the monkey ends pauses itself.
     static constexpr const char* Delays[] = { "0", "0.0", "-1", "soon", "", "1", "2.5" };
 
-    // What the options dialog holds takes effect as it closes: here with its OK button, unseen.
+    // A change of the options takes effect as the window applies them, as it does on Ok.
     template<typename Change>
     void applyOptions(Change change)
     {
         change();
-        test.options().CmdOK->click();
+        test.window.applyOptions();
     }
 
     // A deal draws the whole table again, with the design chosen now.
@@ -174,11 +174,14 @@ private:
 
     void pressSlot(int slot) { pressTable(test.window.table()->slotRect(slot).center()); }
 
+    // Through the dialog, unseen: a press on the Deck page's grid, then Ok.
     void chooseBack()
     {
-        frmOptions& options = test.options();
+        OptionsDialog& options = test.dialog();
+        test.window.editOptions();
         options.layOutThumbnails();
         options.Form_MouseDown(1, 0, float(below(470)), float(below(220)));
+        options.CmdOK_Click();
     }
 
     void resize()
@@ -190,14 +193,13 @@ private:
         const TableLayout& layout = test.window.table()->tableLayout();
         test.window.resize(size);
         QTRY_COMPARE_WITH_TIMEOUT(layout.area(), test.window.table()->size(), 2000);
-        // A new size draws the whole table again, but with the design the window last handed the
-        // table, not always the one chosen now (tst_tablescreen's resizeDrawsTheDesignChosenNow):
-        // the designs noted since the last deal stay possible.
+        // A new size draws the whole table again, with the design chosen now.
+        backsSinceRedraw = { test.window.sharedVariables().CardBack };
     }
 
     void useOptionsDialog()
     {
-        frmOptions& options = test.options();
+        OptionsDialog& options = test.dialog();
         test.window.MenuGameOptions_Click();
         for (int i = below(4); i > 0; --i) {
             options.TabStrip1->setCurrentIndex(below(4));
@@ -222,7 +224,7 @@ private:
         QCoreApplication::processEvents();
     }
 
-    void chooseBackByPress(frmOptions& options)
+    void chooseBackByPress(OptionsDialog& options)
     {
         const QPoint at(below(465), below(283));
         if (!options.childAt(at))
@@ -330,7 +332,7 @@ private slots:
         test.start();
         for (int k = 1; k <= 4; ++k)
             test.options().setDelayCaption(k, "0");
-        test.options().CmdOK->click();
+        test.window.applyOptions();
         Monkey monkey(test, seed);
         std::deque<QString> recent;
         const int events = MONKEY_EVENTS / 3;

@@ -34,7 +34,7 @@ void pressAt(QWidget& dialog, QPoint at, Qt::MouseButton button = Qt::LeftButton
     QTest::mousePress(receiver, button, {}, receiver->mapFrom(&dialog, at));
 }
 
-void selectTab(frmOptions& options, const QString& caption)
+void selectTab(OptionsDialog& options, const QString& caption)
 {
     for (int i = 0; i < options.TabStrip1->count(); ++i)
         if (options.TabStrip1->tabText(i) == caption)
@@ -55,10 +55,11 @@ QImage backPicture(int code, QSize size)
     return image;
 }
 
-// Every option a user can change, as one comparable list.
-QStringList everyOption(TestTable& test)
+// Every option a user can change as the dialog shows it now, with the names and the back design
+// the game shows, as one comparable list.
+QStringList shownOptions(TestTable& test)
 {
-    frmOptions& o = test.options();
+    OptionsDialog& o = test.dialog();
     QStringList values;
     for (int i = 1; i <= 2; ++i)
         values << QString::number(o.PlayerPerson[i]->isChecked())
@@ -72,8 +73,15 @@ QStringList everyOption(TestTable& test)
     return values;
 }
 
+// The same, with the game's current options put on the dialog.
+QStringList everyOption(TestTable& test)
+{
+    test.window.editOptions();
+    return shownOptions(test);
+}
+
 // Changes one of everything, as a user might before leaving with OK or Cancel.
-void changeEverything(frmOptions& options)
+void changeEverything(OptionsDialog& options)
 {
     selectTab(options, "Deck");
     pressAt(options, QPoint(400, 150)); // "The 'O'"
@@ -115,7 +123,8 @@ private slots:
             { "", "", kind1, "Ann", "5", "", "Person", "Bob", "5", "", "2", "3", "3", "15", "", back, "", "No",
                 "", "6915", "9435", "1005", "105" }));
         test.start();
-        frmOptions& options = test.options();
+        OptionsDialog& options = test.dialog();
+        test.window.editOptions();
         QCOMPARE(test.window.sharedVariables().CardBack, cardBack);
         QCOMPARE(options.lblBackOfCardName->text(), back);
         QCOMPARE(options.PlayerComputer[1]->isChecked(), computer1);
@@ -157,13 +166,14 @@ private slots:
         QFETCH(int, code);
         TestTable test;
         test.start();
-        frmOptions& options = test.options();
+        OptionsDialog& options = test.dialog();
         selectTab(options, tab);
-        options.show();
+        test.openOptions();
         QVERIFY(QTest::qWaitForWindowExposed(&options));
         QCOMPARE(options.size(), QSize(465, 283));
         pressAt(options, at, Qt::MouseButton(button));
         QCOMPARE(options.lblBackOfCardName->text(), chosen.isEmpty() ? "Island" : chosen);
+        options.CmdOK->click();
         QCOMPARE(test.window.sharedVariables().CardBack, code);
     }
 
@@ -172,11 +182,11 @@ private slots:
         TestTable test;
         test.start();
         const QStringList before = everyOption(test);
-        test.options().show();
-        changeEverything(test.options());
-        QVERIFY(everyOption(test) != before);
-        test.options().CmdCancel->click();
-        QVERIFY(!test.options().isVisible());
+        test.openOptions();
+        changeEverything(test.dialog());
+        QVERIFY(shownOptions(test) != before);
+        test.dialog().CmdCancel->click();
+        QVERIFY(!test.dialog().isVisible());
         QCOMPARE(everyOption(test), before);
     }
 
@@ -184,12 +194,12 @@ private slots:
     {
         TestTable test;
         test.start();
-        test.options().show();
-        changeEverything(test.options());
-        test.options().CmdOK->click();
+        test.openOptions();
+        changeEverything(test.dialog());
+        test.dialog().CmdOK->click();
         test.window.activateWindow();
         QTRY_VERIFY(test.window.isActiveWindow());
-        frmOptions& options = test.options();
+        OptionsDialog& options = test.dialog();
         QCOMPARE(options.PlayerName[2]->text(), "Bob");
         QCOMPARE(test.window.sharedVariables().PlayerNames[1], "Chip");
         QCOMPARE(test.window.sharedVariables().PlayerNames[2], "Bob");
@@ -197,7 +207,7 @@ private slots:
         QCOMPARE(test.window.sharedVariables().CardBack, 68);
         const CommonVariables& shared = test.window.sharedVariables();
         QTRY_COMPARE(slotPicture(test, 20), backPicture(68, QSize(shared.CardWidth, shared.CardHeight)));
-        QCOMPARE(options.savedOptions().backName, "The 'O'");
+        QCOMPARE(test.options().backName(), "The 'O'");
     }
 
     // The dialog's thumbnails of every design are cached while it is open, and let go with it.
@@ -207,11 +217,11 @@ private slots:
         test.start();
         const int tableImages = CardLibrary::cachedImageCount();
         test.window.MenuGameOptions_Click();
-        QVERIFY(test.options().isVisible());
-        selectTab(test.options(), "Deck");
-        test.options().repaint();
+        QVERIFY(test.dialog().isVisible());
+        selectTab(test.dialog(), "Deck");
+        test.dialog().repaint();
         const int whileOpen = CardLibrary::cachedImageCount();
-        test.options().CmdCancel->click();
+        test.dialog().CmdCancel->click();
         QVERIFY(whileOpen > tableImages);
         QCOMPARE(CardLibrary::cachedImageCount(), tableImages);
     }
@@ -230,8 +240,8 @@ private slots:
         QFETCH(bool, kept);
         TestTable test;
         test.start();
-        frmOptions& options = test.options();
-        options.show();
+        OptionsDialog& options = test.dialog();
+        test.openOptions();
         QVERIFY(QTest::qWaitForWindowExposed(&options));
         options.PlayerName[1]->setText("Zed");
         options.PlayerName[1]->setFocus();
@@ -242,16 +252,33 @@ private slots:
         else
             options.close();
         QVERIFY(!options.isVisible());
-        QCOMPARE(options.PlayerName[1]->text(), kept ? "Zed" : "Player One");
+        QCOMPARE(test.options().playerName(1), kept ? "Zed" : "Player One");
         QCOMPARE(test.window.sharedVariables().PlayerNames[1], kept ? "Zed" : "Player One");
+    }
+
+    // The dialog edits a copy: what is changed in it reaches the game on Ok, not while it is open.
+    void editsReachTheGameOnOk()
+    {
+        TestTable test;
+        test.start();
+        const GameOptions before = test.options();
+        test.openOptions();
+        changeEverything(test.dialog());
+        QCOMPARE(test.options(), before);
+        QCOMPARE(test.window.sharedVariables().CardBack, 64);
+        test.dialog().CmdOK->click();
+        QVERIFY(test.options() != before);
+        QCOMPARE(test.options(), test.dialog().editedOptions());
+        QVERIFY(test.options().isComputer(1));
+        QCOMPARE(test.options().skill(1), 9);
     }
 
     void kindEnablesTheRightControls()
     {
         TestTable test;
         test.start();
-        frmOptions& options = test.options();
-        options.show();
+        OptionsDialog& options = test.dialog();
+        test.openOptions();
         options.PlayerComputer[2]->click();
         QVERIFY(!options.PlayerName[2]->isEnabled());
         QCOMPARE(options.PlayerName[2]->text(), "Player Two");
@@ -271,22 +298,22 @@ private slots:
         test.start();
         test.window.showMaximized();
         QTRY_VERIFY(test.window.windowState() & Qt::WindowMaximized);
-        test.options().show();
-        test.options().PlayerComputer[1]->click();
-        test.options().CmdCancel->click();
+        test.openOptions();
+        test.dialog().PlayerComputer[1]->click();
+        test.dialog().CmdCancel->click();
         QVERIFY(test.window.windowState() & Qt::WindowMaximized);
-        QVERIFY(test.options().PlayerPerson[1]->isChecked());
+        QVERIFY(test.options().isPerson(1));
     }
 
     void deckPageReopensWithItsThumbnails()
     {
         TestTable test;
         test.start();
-        frmOptions& options = test.options();
-        options.show();
+        OptionsDialog& options = test.dialog();
+        test.openOptions();
         selectTab(options, "Deck");
         options.CmdOK->click();
-        options.show();
+        test.openOptions();
         QVERIFY(options.lblBackOfCardName->isVisible());
         QVERIFY(!options.Player1Frame->isVisible());
         const CommonVariables& shared = test.window.sharedVariables();
@@ -328,7 +355,7 @@ private slots:
         QFETCH(int, steps);
         TestTable test;
         test.start();
-        frmOptions& options = test.options();
+        OptionsDialog& options = test.dialog();
         UpDownSpinner* spin = spinner == 0 ? options.SpinMatch : options.SpinNoMatch[spinner - 1];
         const int delay = spinner + 1;
         options.setDelayCaption(delay, shown);
@@ -352,7 +379,7 @@ private slots:
         QFETCH(QString, caption);
         TestTable test;
         test.start();
-        frmOptions& options = test.options();
+        OptionsDialog& options = test.dialog();
         for (int delay = 1; delay <= 4; ++delay) {
             QLabel* label = delay == 1 ? options.FlipTimeOnMatch
                 : delay == 2           ? options.FlipTimeOnNoMatch
@@ -370,10 +397,10 @@ private slots:
         }
     }
 
-    // A deal asked for during a move leaves the delays alone: the dialog opened meanwhile shows
-    // them as the player set them, before the deal and after it, and neither Cancel nor OK changes
-    // them.
-    void deferredDealLeavesTheDelaysAsSet_data()
+    // A deal asked for during a move makes the rest of the move run without pauses, but leaves the
+    // options as they are: the dialog opened meanwhile shows the player's delays, and neither the
+    // deal nor Cancel or OK, before the deal or after it, changes them.
+    void deferredDealLeavesTheOpenDialogThePlayersDelays_data()
     {
         QTest::addColumn<bool>("cancel");
         QTest::addColumn<bool>("closedAfterTheDeal");
@@ -382,16 +409,16 @@ private slots:
         QTest::newRow("Cancel before the deal") << true << false;
         QTest::newRow("OK before the deal") << false << false;
     }
-    void deferredDealLeavesTheDelaysAsSet()
+    void deferredDealLeavesTheOpenDialogThePlayersDelays()
     {
         QFETCH(bool, cancel);
         QFETCH(bool, closedAfterTheDeal);
         TestTable test;
         test.start();
-        frmOptions& options = test.options();
+        OptionsDialog& options = test.dialog();
         const QStringList asSet { "2.5", "1.5", "2.5", "0.5" };
         for (int k = 1; k <= 4; ++k)
-            options.setDelayCaption(k, asSet[k - 1]);
+            test.options().setDelayCaption(k, asSet[k - 1]);
         test.window.applyOptions();
         const auto delays = [&options] {
             QStringList captions;
@@ -416,6 +443,8 @@ private slots:
         QVERIFY(!test.game().isDealPending());
         QCOMPARE(test.game().table().countFaceUpPresent(), 0);
         QCOMPARE(delays(), asSet);
+        for (int k = 1; k <= 4; ++k)
+            QCOMPARE(test.options().delayCaption(k), asSet[k - 1]);
     }
 
     // Tab stops at the selected button of each player's pair, as option buttons do, and passes
@@ -454,11 +483,11 @@ private slots:
         QFETCH(QStringList, round);
         TestTable test;
         test.start();
-        frmOptions& options = test.options();
+        OptionsDialog& options = test.dialog();
         if (computer1)
-            options.PlayerComputer[1]->click();
+            test.options().setPerson(1, false);
         if (computer2)
-            options.PlayerComputer[2]->click();
+            test.options().setPerson(2, false);
         selectTab(options, tab);
         test.showOptions();
         options.CmdOK->setFocus();
@@ -482,7 +511,7 @@ private slots:
     {
         TestTable test;
         test.start();
-        frmOptions& options = test.options();
+        OptionsDialog& options = test.dialog();
         test.showOptions();
         options.CmdOK->setFocus();
         for (int i = 0; i < 3; ++i)
@@ -492,32 +521,33 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), options.CmdCancel);
     }
 
-    // Restored after a minimise, the dialog is the same opening: Cancel still returns to the
-    // options as they were when the Options command showed it.
+    // Restored after a minimise, the dialog is the same opening: it keeps the edit made in it, and
+    // Cancel still leaves the options as they were when the Options command showed it.
     void activationRunsOncePerOpening()
     {
         TestTable test;
         test.start();
-        frmOptions& options = test.options();
-        options.show();
+        OptionsDialog& options = test.dialog();
+        test.openOptions();
         QVERIFY(QTest::qWaitForWindowExposed(&options));
         options.PlayerName[1]->setText("Zed");
         options.showMinimized();
         options.showNormal();
         QTRY_VERIFY(options.isVisible() && !(options.windowState() & Qt::WindowMinimized));
+        QCOMPARE(options.PlayerName[1]->text(), "Zed");
         options.CmdCancel->click();
-        QCOMPARE(options.PlayerName[1]->text(), "Player One");
+        QCOMPARE(test.options().playerName(1), "Player One");
     }
 
     void isAFixedDialog()
     {
         TestTable test;
         test.start();
-        const Qt::WindowFlags flags = test.options().windowFlags();
+        const Qt::WindowFlags flags = test.dialog().windowFlags();
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(flags & Qt::MSWindowsFixedSizeDialogHint);
-        QCOMPARE(test.options().minimumSize(), test.options().maximumSize());
+        QCOMPARE(test.dialog().minimumSize(), test.dialog().maximumSize());
     }
 
     void focusedSpinnerIsMarked_data()
@@ -531,7 +561,7 @@ private slots:
         QFETCH(int, spinner);
         TestTable test;
         test.start();
-        frmOptions& options = test.options();
+        OptionsDialog& options = test.dialog();
         selectTab(options, "Delay Times");
         test.showOptions();
         UpDownSpinner* spin = spinner == 0 ? options.SpinMatch : options.SpinNoMatch[spinner - 1];
@@ -567,7 +597,7 @@ private slots:
         test.start();
         test.window.resize(windowSize);
         QTRY_COMPARE(test.window.table()->tableLayout().area(), test.window.table()->size());
-        frmOptions& options = test.options();
+        OptionsDialog& options = test.dialog();
         selectTab(options, "Deck");
         test.showOptions();
         options.backGridKeys->setFocus(Qt::TabFocusReason);
@@ -597,9 +627,9 @@ private slots:
         test.start();
         test.window.resize(1400, 1000);
         QTRY_COMPARE(test.window.table()->tableLayout().area(), test.window.table()->size());
-        frmOptions& options = test.options();
+        OptionsDialog& options = test.dialog();
         selectTab(options, "Deck");
-        options.show();
+        test.openOptions();
         QVERIFY(QTest::qWaitForWindowExposed(&options));
         QLabel* name = options.lblBackOfCardName;
         QVERIFY(options.cardBacks()[8].ThumbTop + test.window.sharedVariables().CardHeight > name->y());
@@ -620,7 +650,7 @@ private slots:
     {
         QFETCH(QString, control);
         TestTable test;
-        frmOptions& options = test.options();
+        OptionsDialog& options = test.dialog();
         const QString caption = control.startsWith("tab ")
             ? options.TabStrip1->tabText(control.mid(4).toInt())
             : options.findChild<QAbstractButton*>(control)->text();
@@ -638,11 +668,11 @@ private slots:
     {
         TestTable test;
         test.start();
-        test.options().PlayerComputer[1]->click();
-        test.options().PlayerComputer[2]->click();
+        test.options().setPerson(1, false);
+        test.options().setPerson(2, false);
         test.options().setDelayCaption(3, "0");
         test.window.applyOptions();
-        test.options().show();
+        test.openOptions();
         QVERIFY(!test.game().isHeld());
         QTRY_VERIFY(test.game().score(1) + test.game().score(2) > 0 || test.game().currentPlayer() == 2);
     }

@@ -4,7 +4,7 @@
 #include "support/LoadedSettings.h"
 
 #include "settings/DamagedFileCopy.h"
-#include "settings/ManageINIFile.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsText.h"
 
 #include <QDateTime>
@@ -92,7 +92,7 @@ dev_t deviceOf(const QString& path)
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_dev : 0;
 }
 
-// The options store loaded from the settings file at `path`, as at start-up.
+// The options loaded from the settings file at `path`, as at start-up.
 struct LoadedOptions : LoadedSettings {
     using LoadedSettings::LoadedSettings;
     Lines state() { return lines(); }
@@ -294,7 +294,7 @@ private slots:
         LoadedOptions loaded(path);
         QCOMPARE(loaded.state(), custom());
         loaded.placement.width = 15000;
-        loaded.process("Write Position Only");
+        loaded.writePlacementOnly();
         QCOMPARE(readAll(file), joined(with(custom(), 21, "Width  = 15000")));
         QCOMPARE(QFile::symLinkTarget(path), links.size() == 1 ? file : dir.filePath("kept/link.ini"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "Twinflip.ini" });
@@ -310,7 +310,7 @@ private slots:
             path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
         LoadedOptions loaded(path);
         loaded.placement.width = 15000;
-        loaded.process("Write Everything");
+        loaded.writeEverything();
         QCOMPARE(readAll(path), joined(with(custom(), 21, "Width  = 15000")));
         struct stat status { };
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
@@ -327,7 +327,7 @@ private slots:
         LoadedOptions loaded(path);
         QCOMPARE(loaded.options.playerName(1), QString::fromUtf8("José €"));
         loaded.placement.height = 9000;
-        ManageINIFile(loaded.options, loaded.placement, path).ProcessINIFile("Write Position Only");
+        loaded.writePlacementOnly();
         const QByteArray after = readAll(path);
         QCOMPARE(after.left(after.indexOf("Height")), file.left(file.indexOf("Height")));
         QVERIFY(after.endsWith("Height = 9000\r\nWidth  = 12000\r\nTop    = 300\r\nLeft   = -45\r\n"));
@@ -343,7 +343,7 @@ private slots:
         LoadedOptions loaded(path); // fails at line 4 and rewrites; put the odd file back
         writeAll(path, joined(stored, "\n"));
         loaded.placement.top = 2.5f;
-        ManageINIFile(loaded.options, loaded.placement, path).ProcessINIFile("Write Position Only");
+        loaded.writePlacementOnly();
         const Lines expected
             = with(with(with(with(stored, 20, "Height = 6915"), 21, "Width  = 9435"), 22, "Top    = 2.5"), 23,
                 "Left   = 105");
@@ -357,7 +357,7 @@ private slots:
         LoadedOptions loaded(path);
         QFile::remove(path);
         loaded.options.setPlayerName(1, "Zed");
-        ManageINIFile(loaded.options, loaded.placement, path).ProcessINIFile("Write Position Only");
+        loaded.writePlacementOnly();
         QCOMPARE(readAll(path), joined(with(defaults(), 4, "Player 1 Person Name = Zed")));
     }
 
@@ -370,31 +370,11 @@ private slots:
         loaded.options.setPerson(1, true);
         loaded.options.setRemembersOnExit(false);
         loaded.placement.width = 15000;
-        ManageINIFile(loaded.options, loaded.placement, path).ProcessINIFile("Write Everything");
+        loaded.writeEverything();
         const Lines expected
             = with(with(with(custom(), 3, "Player 1 = Person"), 18, "Save Options on Exit = No"), 21,
                 "Width  = 15000");
         QCOMPARE(readAll(path), joined(expected));
-    }
-
-    void unknownCommandsDoNothing_data()
-    {
-        QTest::addColumn<QString>("command");
-        QTest::newRow("lower-case read") << "read";
-        QTest::newRow("empty") << "";
-        QTest::newRow("trailing blank") << "Write Everything ";
-    }
-    void unknownCommandsDoNothing()
-    {
-        QFETCH(QString, command);
-        QTemporaryDir dir;
-        const QString path = dir.filePath("Twinflip.ini");
-        LoadedOptions loaded(path);
-        const QByteArray odd = joined(with(custom(), 3, "short"));
-        writeAll(path, odd);
-        ManageINIFile(loaded.options, loaded.placement, path).ProcessINIFile(command);
-        QCOMPARE(readAll(path), odd);
-        QCOMPARE(loaded.state(), defaults());
     }
 
     void refusedPlacementStopsTheRead()
@@ -405,7 +385,7 @@ private slots:
         CommonVariables shared;
         FakePlacement placement;
         placement.refusing = true;
-        FakeOptions options;
+        GameOptions options;
         loadSettings(options, placement, shared, path);
         QCOMPARE(options.remembersOnExit(), true);
         QCOMPARE(readAll(path), joined(with(custom(), 20, "Height = 6915").mid(0, 20) + defaults().mid(20)));
@@ -426,7 +406,7 @@ private slots:
         rlimit small = old;
         small.rlim_cur = 1024;
         setrlimit(RLIMIT_FSIZE, &small);
-        ManageINIFile(loaded.options, loaded.placement, path).ProcessINIFile("Write Everything");
+        loaded.writeEverything();
         setrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, previousHandler);
         QCOMPARE(readAll(path), joined(custom()));

@@ -1,12 +1,12 @@
 // The game window as it opens with no settings file: its size, a dealt table of face-down backs in
 // the default design, and the status bar.
 
-#include "about/frmAbout.h"
+#include "about/AboutBox.h"
 #include "cards/CardLibraryAccess.h"
 #include "rules/Game.h"
 #include "game/PlayTable.h"
 #include "game/TableWidget.h"
-#include "options/frmOptions.h"
+#include "options/OptionsDialog.h"
 #include "support/ExpectedTable.h"
 #include "support/TestTable.h"
 
@@ -43,7 +43,9 @@ private slots:
         QCOMPARE(window.sharedVariables().CardWidth, 47);
         QCOMPARE(window.sharedVariables().CardHeight, 64);
         QCOMPARE(window.sharedVariables().CardBack, 64);
-        QCOMPARE(window.options().lblBackOfCardName->text(), "Island");
+        QCOMPARE(window.currentOptions().backName(), "Island");
+        window.editOptions();
+        QCOMPARE(window.optionsEditor().lblBackOfCardName->text(), "Island");
 
         const QImage island = cardPicture(64, 1, QSize(47, 64));
         const CardTable& cards = window.game().table();

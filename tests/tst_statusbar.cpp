@@ -162,7 +162,9 @@ private slots:
         StatusPanel* own = test.window.statusPanel(1);
         QCOMPARE(own->text(), name + " : 0");
         QVERIFY(own->shownText().endsWith(QString::fromUtf8("\u2026 : 0")));
-        QCOMPARE(test.options().PlayerName[1]->text(), name);
+        QCOMPARE(test.options().playerName(1), name);
+        test.window.editOptions();
+        QCOMPARE(test.dialog().PlayerName[1]->text(), name);
 
         test.window.MenuGameExit_Click();
         QCOMPARE(test.programEnds, 1);

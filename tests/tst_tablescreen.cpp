@@ -154,12 +154,11 @@ private slots:
         TestTable test(7);
         test.start();
         PaintWatch watch(*test.window.table());
-        frmOptions& options = test.options();
-        // The options take effect as the dialog closes; it is not shown, so the window stays active.
-        options.PlayerPerson[2]->click();
+        GameOptions& options = test.options();
+        options.setPerson(2, true);
         options.setDelayCaption(1, "10");
         options.setDelayCaption(2, "10");
-        options.CmdOK->click();
+        test.window.applyOptions();
         QCOMPARE(shown(test, watch), freshPaint(test));
         const CardTable& table = test.game().table();
 
@@ -201,20 +200,20 @@ private slots:
         QCOMPARE(shown(test, watch), freshPaint(test));
     }
 
-    // A new size draws the whole table again, the face-down cards with the design chosen now, also
-    // while the options dialog that chose it is still open.
+    // A new size draws the whole table again, the face-down cards with the design the options now
+    // name.
     void resizeDrawsTheDesignChosenNow()
     {
         TestTable test;
         test.start();
         PaintWatch watch(*test.window.table());
-        test.options().chooseBack(3);
+        test.options().setBackName(test.dialog().cardBacks()[3].BackName);
+        test.window.applyOptions();
         QVERIFY(test.window.sharedVariables().CardBack != 64);
         test.window.resize(900, 650);
         QTRY_COMPARE(test.window.table()->tableLayout().area(), test.window.table()->size());
         const QImage resized = shown(test, watch);
         QVERIFY(!resized.isNull());
-        QEXPECT_FAIL("", "the window hands the table a new design only at a deal, a turn or its activation", Abort);
         QCOMPARE(resized, freshPaint(test));
     }
 };

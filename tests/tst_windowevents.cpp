@@ -132,14 +132,14 @@ private slots:
     {
         TestTable test;
         test.start();
-        test.options().PlayerComputer[1]->click();
+        test.options().setPerson(1, false);
         test.window.applyOptions();
         QCOMPARE(test.game().phase(), Game::Phase::ComputerAboutToMove);
         test.window.MenuGameOptions_Click();
-        QTRY_VERIFY(test.options().isVisible());
+        QTRY_VERIFY(test.dialog().isVisible());
         QVERIFY(test.game().isHeld());
         QVERIFY(!test.game().isPausing());
-        test.options().CmdCancel->click();
+        test.dialog().CmdCancel->click();
         QVERIFY(!test.game().isHeld());
         QVERIFY(test.game().isPausing());
         QTRY_COMPARE(test.game().table().countFaceUpPresent(), 1);

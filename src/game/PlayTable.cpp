@@ -1,6 +1,6 @@
 #include "game/PlayTable.h"
 
-#include "about/frmAbout.h"
+#include "about/AboutBox.h"
 #include "cards/CardLibraryAccess.h"
 #include "game/HelpFileLocation.h"
 #include "game/HelpWindow.h"
@@ -9,13 +9,13 @@
 #include "game/StatusTexts.h"
 #include "game/TablePicture.h"
 #include "game/TableWidget.h"
-#include "options/OptionsStore.h"
-#include "options/frmOptions.h"
+#include "options/OptionsDialog.h"
+#include "options/PlayerNames.h"
+#include "options/StartingOptions.h"
 #include "rules/ComputerPlayer.h"
 #include "rules/Game.h"
-#include "rules/NumberText.h"
 #include "rules/PersonPlayer.h"
-#include "settings/ManageINIFile.h"
+#include "settings/SettingsFile.h"
 #include "shared/DesignLayout.h"
 #include "shared/ProgramIcon.h"
 #include "shared/Rounding.h"
@@ -71,8 +71,9 @@ PlayTable::PlayTable(const QString& programDirectory, RandomSource::SeedFunction
     , placement(new MainWindowPlacement(this))
 {
     setWindowTitle(QStringLiteral("Twinflip"));
-    optionsDialog = new frmOptions(
-        shared, *placement, [this] { processSettingsFile(QStringLiteral("Read")); }, this);
+    optionsDialog = new OptionsDialog(this);
+    connect(optionsDialog, &OptionsDialog::optionsChosen, this, &PlayTable::takeOptions);
+    connect(optionsDialog, &QDialog::rejected, this, &PlayTable::putBackPlacement);
     play = new Game(random, this);
     tableWidget = new TableWidget(play->table(), this);
     setCentralWidget(tableWidget);
@@ -107,27 +108,18 @@ void PlayTable::connectGame()
     });
 }
 
-namespace {
-
-// A caption may say anything; the wait is never longer than its spinner's range allows, so two
-// cards cannot stay up for a day and a deal never waits long.
-double delaySeconds(const OptionsStore& options, int delay)
-{
-    const double seconds = NumberText::secondsFromCaption(options.delayCaption(delay));
-    return std::min(seconds, double(OptionsStore::longestDelay(delay)));
-}
-
-} // namespace
-
-// A player keeps playing as the same person or computer unless its kind changed; a computer takes
-// its new skill.
+// A back's name that matches no design keeps the design drawn. A player keeps playing as the same
+// person or computer unless its kind changed; a computer takes its new skill.
 void PlayTable::applyOptions()
 {
-    const OptionsStore& options = *optionsDialog;
-    play->setDelays({ delaySeconds(options, OptionsStore::FlipTimeOnMatch),
-        delaySeconds(options, OptionsStore::FlipTimeOnNoMatch),
-        delaySeconds(options, OptionsStore::FlipTimeBetweenComputerSelections),
-        delaySeconds(options, OptionsStore::TimeBetweenComputerMatches) });
+    shared.PlayerNames = resolvePlayerNames(options);
+    if (const auto code = optionsDialog->cardBacks().codeForName(options.backName()))
+        shared.CardBack = *code;
+    tableWidget->setBack(shared.CardBack);
+    play->setDelays({ options.delaySeconds(GameOptions::FlipTimeOnMatch),
+        options.delaySeconds(GameOptions::FlipTimeOnNoMatch),
+        options.delaySeconds(GameOptions::FlipTimeBetweenComputerSelections),
+        options.delaySeconds(GameOptions::TimeBetweenComputerMatches) });
     std::array<Player*, 2> replaced {};
     for (int i = 0; i < 2; ++i) {
         auto* computer = qobject_cast<ComputerPlayer*>(players[i]);
@@ -255,14 +247,36 @@ void PlayTable::MenuGameExit_Click()
 void PlayTable::MenuGameOptions_Click()
 {
     play->hold();
+    editOptions();
     optionsDialog->open();
 }
 
-// The game goes on with the options as they now are. The dialog's thumbnails of every back design
+void PlayTable::editOptions()
+{
+    placementAtEdit = { placement->Height(), placement->Width(), placement->Top(), placement->Left() };
+    optionsDialog->edit(options, QSize(shared.CardWidth, shared.CardHeight), shared.CardAspect);
+}
+
+void PlayTable::takeOptions(const GameOptions& chosen)
+{
+    options = chosen;
+    applyOptions();
+}
+
+// Cancel puts the window back where it was when the dialog opened. Each is tried on its own: a
+// maximised or minimised window refuses its size and position.
+void PlayTable::putBackPlacement()
+{
+    placement->setHeight(placementAtEdit[0]);
+    placement->setWidth(placementAtEdit[1]);
+    placement->setTop(placementAtEdit[2]);
+    placement->setLeft(placementAtEdit[3]);
+}
+
+// The game goes on, with the options chosen on Ok. The dialog's thumbnails of every back design
 // leave the card cache with it.
 void PlayTable::optionsClosed()
 {
-    applyOptions();
     play->release();
     CardLibrary::releaseBacksOtherThan(shared.CardBack);
 }
@@ -270,7 +284,7 @@ void PlayTable::optionsClosed()
 void PlayTable::MenuHelpAbout_Click()
 {
     if (!aboutBox)
-        aboutBox = new frmAbout(this);
+        aboutBox = new AboutBox(this);
     aboutBox->showAbout();
 }
 
@@ -293,19 +307,16 @@ void PlayTable::shutDown(ReleaseCards release)
     if (allDone)
         return;
     allDone = true;
-    const bool everything = optionsDialog->SaveOptionsOnExitCheck->isChecked();
-    processSettingsFile(
-        everything ? QStringLiteral("Write Everything") : QStringLiteral("Write Position Only"));
+    const SettingsFile file(settingsLocation);
+    if (options.remembersOnExit())
+        file.writeEverything(options, *placement);
+    else
+        file.writePlacementOnly(options, *placement);
     if (release == ReleaseCards::Yes)
         cdtTerm();
     endProgram();
 }
 
-// The options dialog and this window's placement, to and from the settings file.
-void PlayTable::processSettingsFile(const QString& command)
-{
-    ManageINIFile(*optionsDialog, *placement, settingsLocation).ProcessINIFile(command);
-}
 
 void PlayTable::closeEvent(QCloseEvent* event)
 {
@@ -336,8 +347,9 @@ void PlayTable::Form_Load()
     tableWidget->setCardAspect(shared.CardAspect);
     for (StatusPanel* panel : panels)
         panel->setAlignment(Qt::AlignCenter);
-    optionsDialog->Form_Load();
-    applyOptions();
+    shared.CardBack = optionsDialog->cardBacks()[CardBacks::DefaultRow].BackCode;
+    takeOptions(loadStartingOptions(optionsDialog->cardBacks(),
+        [this](GameOptions& read) { SettingsFile(settingsLocation).read(read, *placement); }));
     play->deal();
     show();
     placement->keepCommandLinePlacementOnScreen();

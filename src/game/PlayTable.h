@@ -2,6 +2,7 @@
 
 #include "game/ExitSave.h"
 #include "game/StatusPanel.h"
+#include "rules/GameOptions.h"
 #include "rules/RandomSource.h"
 #include "settings/SettingsLocation.h"
 #include "shared/CommonVariables.h"
@@ -15,14 +16,15 @@
 class Game;
 class Player;
 class HelpWindow;
-class frmAbout;
+class AboutBox;
 class QLabel;
 class TableWidget;
-class frmOptions;
+class OptionsDialog;
 
 // The game window: the green table, the menu bar, the status bar with its three panels and the
-// winner's banner. It owns the game, its two players and the options dialog, builds the players
-// from the options and shows what the game tells.
+// winner's banner. It owns the game, its two players, the options they play by and the options
+// dialog, which edits a copy of them; it builds the players from the options and shows what the
+// game tells.
 class PlayTable : public QMainWindow {
     Q_OBJECT
 public:
@@ -33,8 +35,8 @@ public:
     // Start-up: clears the game, sets up the card library and the options, deals, and shows.
     void Form_Load();
 
-    // Gives the game the options as they now are: the delays, and the players built anew where
-    // their kind changed.
+    // Plays by the options as they now are: the names shown for the players, the back design drawn,
+    // the game's delays, and the players built anew where their kind changed.
     void applyOptions();
 
     // The menu commands.
@@ -44,17 +46,22 @@ public:
     void MenuHelpHelpTopics_Click();
     void MenuHelpAbout_Click();
 
-    // The one way the program ends: puts back delays a pending deal zeroed, writes the settings
-    // file (in full when the options are to be remembered, else only the window's placement),
-    // releases the card library and ends the process at once. It runs at most once.
+    // The one way the program ends: writes the settings file (in full when the options are to be
+    // remembered, else only the window's placement), releases the card library and ends the
+    // process at once. It runs at most once.
     void AllDone();
     // What ending the process means; tests replace the real, immediate exit.
     void setProgramEnd(std::function<void()> end) { endProgram = std::move(end); }
 
     Game& game() { return *play; }
-    frmOptions& options() { return *optionsDialog; }
+    // The options the game plays by; a change reaches the game through applyOptions().
+    GameOptions& currentOptions() { return options; }
+    OptionsDialog& optionsEditor() { return *optionsDialog; }
+    // Puts the current options on the options dialog and keeps the window's placement, which
+    // Cancel puts back; the Options command then shows the dialog.
+    void editOptions();
     // Built the first time the About command is given; null before.
-    frmAbout* about() const { return aboutBox; }
+    AboutBox* about() const { return aboutBox; }
     CommonVariables& sharedVariables() { return shared; }
     // Where the window lies, in twips, as the settings file and the options dialog see it.
     WindowPlacement& windowPlacement() { return *placement; }
@@ -71,7 +78,8 @@ protected:
 private:
     enum class ReleaseCards { No, Yes };
     void shutDown(ReleaseCards release);
-    void processSettingsFile(const QString& command);
+    void takeOptions(const GameOptions& chosen);
+    void putBackPlacement();
     void connectGame();
     void optionsClosed();
     void showDeal();
@@ -97,13 +105,17 @@ private:
     std::array<StatusPanel*, 3> panels {};
     QLabel* WinnersBox = nullptr;
     QString winnersText;
-    frmOptions* optionsDialog = nullptr;
+    GameOptions options;
+    OptionsDialog* optionsDialog = nullptr;
+    // The window's placement in twips (height, width, top, left) as it was when the options dialog
+    // opened.
+    std::array<float, 4> placementAtEdit {};
     Game* play = nullptr;
     std::array<Player*, 2> players {};
     QString programDirectory;
     SettingsLocation settingsLocation;
     HelpWindow* helpWindow = nullptr;
-    frmAbout* aboutBox = nullptr;
+    AboutBox* aboutBox = nullptr;
     std::function<void()> endProgram;
     MainWindowPlacement* placement = nullptr;
     bool allDone = false;

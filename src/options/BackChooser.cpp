@@ -1,8 +1,7 @@
-#include "options/frmOptions.h"
+#include "options/OptionsDialog.h"
 
 #include "cards/CardLibraryAccess.h"
 #include "options/BackGridKeys.h"
-#include "shared/CommonVariables.h"
 #include "shared/Rounding.h"
 
 #include <QLabel>
@@ -11,10 +10,10 @@
 
 // CardBacks::GridColumns cells across the dialog's width, the designs filling them row after row,
 // a third of a cell below the tab strip.
-void frmOptions::layOutThumbnails()
+void OptionsDialog::layOutThumbnails()
 {
     const auto W = Rounding::toInt16(width() / double(CardBacks::GridColumns));
-    const auto H = Rounding::toInt16(W * double(shared.CardAspect));
+    const auto H = Rounding::toInt16(W * double(cardAspect));
     const auto M = Rounding::toInt16(H / 3.0);
     for (int row = 1; row <= CardBacks::Count; ++row) {
         const int k = (row - 1) % CardBacks::GridColumns, g = (row - 1) / CardBacks::GridColumns;
@@ -29,16 +28,16 @@ void frmOptions::layOutThumbnails()
 
 // Each design at the size of the cards on the table, from its cell's top-left corner: smaller
 // cards leave part of the cell empty, larger ones overlap their neighbours.
-void frmOptions::DrawCardBacks()
+void OptionsDialog::DrawCardBacks()
 {
     clearSurface();
     QPainter painter(&drawing);
     for (int row = 1; row <= CardBacks::Count; ++row)
-        cdtDrawExt(&painter, backs[row].ThumbLeft, backs[row].ThumbTop, shared.CardWidth, shared.CardHeight,
+        cdtDrawExt(&painter, backs[row].ThumbLeft, backs[row].ThumbTop, cardSize.width(), cardSize.height(),
             backs[row].BackCode, CardLibrary::BackMode, 65535);
 }
 
-void frmOptions::Form_MouseDown(int /*Button*/, int /*Shift*/, float X, float Y)
+void OptionsDialog::Form_MouseDown(int /*Button*/, int /*Shift*/, float X, float Y)
 {
     for (int row = 1; row <= CardBacks::Count; ++row) {
         const BackDesign& cell = backs[row];
@@ -47,14 +46,13 @@ void frmOptions::Form_MouseDown(int /*Button*/, int /*Shift*/, float X, float Y)
     }
 }
 
-void frmOptions::chooseBack(int row)
+void OptionsDialog::chooseBack(int row)
 {
     lblBackOfCardName->setText(backs[row].BackName);
-    shared.CardBack = backs[row].BackCode;
 }
 
 // Only presses on the dialog's bare surface choose; a press on a visible control is the control's.
-void frmOptions::mousePressEvent(QMouseEvent* event)
+void OptionsDialog::mousePressEvent(QMouseEvent* event)
 {
     const QPointF at = event->position();
     if (childAt(at.toPoint()))

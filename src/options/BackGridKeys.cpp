@@ -1,7 +1,6 @@
 #include "options/BackGridKeys.h"
 
-#include "options/frmOptions.h"
-#include "shared/CommonVariables.h"
+#include "options/OptionsDialog.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,7 +12,7 @@ const QColor MarkColour(255, 214, 0);
 
 } // namespace
 
-BackGridKeys::BackGridKeys(frmOptions& dialog)
+BackGridKeys::BackGridKeys(OptionsDialog& dialog)
     : QWidget(&dialog)
     , dialog(dialog)
 {
@@ -46,8 +45,7 @@ QRect BackGridKeys::markRect() const
 {
     const BackDesign& cell = dialog.cardBacks()[chosenRow()];
     const QRect cellArea(QPoint(cell.ThumbLeft, cell.ThumbTop), QPoint(cell.ThumbRight, cell.ThumbBottom));
-    const QSize card(dialog.sharedVariables().CardWidth, dialog.sharedVariables().CardHeight);
-    return QRect(cellArea.topLeft(), card).intersected(cellArea);
+    return QRect(cellArea.topLeft(), dialog.thumbnailSize()).intersected(cellArea);
 }
 
 void BackGridKeys::keyPressEvent(QKeyEvent* event)

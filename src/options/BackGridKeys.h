@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class frmOptions;
+class OptionsDialog;
 
 // The back designs of the Deck page for the keyboard: a focus stop over the grid of thumbnails
 // where the arrow keys choose the design to the left, right, above or below the chosen one, with a
@@ -10,7 +10,7 @@ class frmOptions;
 class BackGridKeys : public QWidget {
     Q_OBJECT
 public:
-    explicit BackGridKeys(frmOptions& dialog);
+    explicit BackGridKeys(OptionsDialog& dialog);
 
     // Covers the thumbnail cells as they are laid out now.
     void coverCells();
@@ -27,5 +27,5 @@ protected:
 private:
     int chosenRow() const;
 
-    frmOptions& dialog;
+    OptionsDialog& dialog;
 };

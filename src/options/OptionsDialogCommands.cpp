@@ -1,7 +1,8 @@
-#include "options/frmOptions.h"
+#include "options/OptionsDialog.h"
 
 #include "options/BackGridKeys.h"
 #include "options/CentredPlacement.h"
+#include "options/PlayerNames.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -10,28 +11,20 @@
 #include <QShowEvent>
 #include <QTabBar>
 
-// Runs each time the Options command shows the dialog: centres it over the game window, tidies
-// the names, takes the snapshot Cancel returns to, lays out the back designs and shows the page of
-// the selected tab. The window system showing it again (back from another program, or restored
-// after a minimise) is no new opening and retakes nothing.
-void frmOptions::showEvent(QShowEvent* event)
+// Runs each time the Options command shows the dialog: centres it over the game window, lays out
+// the back designs and shows the page of the selected tab. The window system showing it again
+// (back from another program, or restored after a minimise) is no new opening and redoes nothing.
+void OptionsDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
     setGeometry(centredOver(*parentWidget()->window(), size()));
-    Form_Activate();
-}
-
-void frmOptions::Form_Activate()
-{
-    ResolvePlayerNames();
-    SaveRestoreOptions(QStringLiteral("Save"));
     layOutThumbnails();
     TabStrip1_Click();
 }
 
-void frmOptions::TabStrip1_Click()
+void OptionsDialog::TabStrip1_Click()
 {
     Player1Frame->hide();
     Player2Frame->hide();
@@ -56,7 +49,7 @@ void frmOptions::TabStrip1_Click()
 }
 
 // Ctrl+Tab and Ctrl+Shift+Tab turn the pages, as in other tabbed dialogs.
-void frmOptions::keyPressEvent(QKeyEvent* event)
+void OptionsDialog::keyPressEvent(QKeyEvent* event)
 {
     const bool control = event->modifiers() & Qt::ControlModifier;
     const bool backwards = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
@@ -66,26 +59,17 @@ void frmOptions::keyPressEvent(QKeyEvent* event)
     TabStrip1->setCurrentIndex((TabStrip1->currentIndex() + (backwards ? pages - 1 : 1)) % pages);
 }
 
-void frmOptions::CmdOK_Click()
+// The name boxes are tidied on the dialog too, so it shows the names as they were kept.
+void OptionsDialog::CmdOK_Click()
 {
-    ResolvePlayerNames();
-    SaveRestoreOptions(QStringLiteral("Save"));
+    GameOptions chosen = editedOptions();
+    resolvePlayerNames(chosen);
+    putOnControls(chosen);
+    emit optionsChosen(chosen);
     accept();
 }
 
-void frmOptions::CmdCancel_Click()
-{
-    SaveRestoreOptions(QStringLiteral("Restore"));
-    ResolvePlayerNames();
-    QDialog::reject();
-}
-
-void frmOptions::reject()
-{
-    CmdCancel_Click();
-}
-
-void frmOptions::clearSurface()
+void OptionsDialog::clearSurface()
 {
     const qreal ratio = devicePixelRatioF();
     drawing = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -96,7 +80,7 @@ void frmOptions::clearSurface()
 
 // The surface keeps what was drawn on it, so the thumbnails come back whenever the dialog is
 // uncovered.
-void frmOptions::paintEvent(QPaintEvent*)
+void OptionsDialog::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), drawing);

@@ -1,5 +1,6 @@
 #include "options/PlayerNames.h"
 
+#include "rules/GameOptions.h"
 #include "shared/Blanks.h"
 
 namespace {
@@ -49,4 +50,15 @@ ResolvedNames resolveDisplayNames(const OneBased<PlayerNameInput, 2>& players)
         result.displayNames[2] += QStringLiteral(" (2)");
     }
     return result;
+}
+
+OneBased<QString, 2> resolvePlayerNames(GameOptions& options)
+{
+    OneBased<PlayerNameInput, 2> players;
+    for (int i = 1; i <= 2; ++i)
+        players[i] = { options.isPerson(i), options.playerName(i) };
+    const ResolvedNames resolved = resolveDisplayNames(players);
+    for (int i = 1; i <= 2; ++i)
+        options.setPlayerName(i, resolved.boxTexts[i]);
+    return resolved.displayNames;
 }

@@ -2,6 +2,8 @@
 
 #include "shared/OneBased.h"
 
+class GameOptions;
+
 #include <QString>
 
 // The names under which the game shows its two players, worked out from each player's kind and
@@ -21,3 +23,6 @@ struct ResolvedNames {
 QString defaultPlayerName(int player);
 
 ResolvedNames resolveDisplayNames(const OneBased<PlayerNameInput, 2>& players);
+
+// Tidies the name boxes' texts of `options` and gives the names the game shows its players.
+OneBased<QString, 2> resolvePlayerNames(GameOptions& options);

@@ -1,6 +1,7 @@
 #include "rules/ComputerPlayer.h"
 
 #include "rules/CardTable.h"
+#include "rules/GameOptions.h"
 #include "rules/RandomSource.h"
 
 #include <vector>
@@ -115,7 +116,7 @@ void ComputerPlayer::chooseSecondCard(const CardTable& table, int first)
 
 ComputerPlayer::Choice ComputerPlayer::choose(const CardTable& table, int firstCard)
 {
-    if (random.next() * HighestSkill < playingSkill)
+    if (random.next() * GameOptions::HighestSkill < playingSkill)
         return playFromMemory(table, firstCard);
     return playAtRandom(table, firstCard);
 }

@@ -10,11 +10,6 @@ class RandomSource;
 class ComputerPlayer : public Player {
     Q_OBJECT
 public:
-    // The skill's range, which the options' slider offers, and its value for a new player.
-    static constexpr int LowestSkill = 0;
-    static constexpr int HighestSkill = 10;
-    static constexpr int DefaultSkill = 5;
-
     // Two slots chosen for one turn.
     struct Choice {
         int first = 0;
@@ -31,8 +26,8 @@ public:
     void chooseSecondCard(const CardTable& table, int first) override;
     void stopChoosing() override { planned = {}; }
 
-    // Plays from memory on a share of skill / HighestSkill of the turns: never at the lowest skill,
-    // always at the highest. `firstCard`, when not 0, is a present card that is already face up and
+    // Plays from memory on a share of skill / GameOptions::HighestSkill of the turns: never at the
+    // lowest skill, always at the highest. `firstCard`, when not 0, is a present card that is already face up and
     // must be the first of the two.
     Choice choose(const CardTable& table, int firstCard);
 

@@ -1,8 +1,8 @@
 #include "settings/SettingsLines.h"
 
+#include "rules/GameOptions.h"
 #include "settings/SettingsText.h"
 #include "rules/NumberText.h"
-#include "shared/OptionValues.h"
 #include "shared/Rounding.h"
 #include "shared/WindowPlacement.h"
 
@@ -13,29 +13,29 @@ namespace {
 using Reading = SettingsLine::Reading;
 
 // Anything but "Person", in any case but this one, makes the player the computer.
-template <int Player> Reading readKind(OptionValues& options, WindowPlacement&, const QString& value)
+template <int Player> Reading readKind(GameOptions& options, WindowPlacement&, const QString& value)
 {
     options.setPerson(Player, value == QLatin1String("Person"));
     return Reading::Taken;
 }
 
-template <int Player> QString writeKind(const OptionValues& options, const WindowPlacement&)
+template <int Player> QString writeKind(const GameOptions& options, const WindowPlacement&)
 {
     return options.isPerson(Player) ? QStringLiteral("Person") : QStringLiteral("Computer");
 }
 
-template <int Player> Reading readName(OptionValues& options, WindowPlacement&, const QString& value)
+template <int Player> Reading readName(GameOptions& options, WindowPlacement&, const QString& value)
 {
     options.setPlayerName(Player, value);
     return Reading::Taken;
 }
 
-template <int Player> QString writeName(const OptionValues& options, const WindowPlacement&)
+template <int Player> QString writeName(const GameOptions& options, const WindowPlacement&)
 {
     return options.playerName(Player);
 }
 
-template <int Player> Reading readSkill(OptionValues& options, WindowPlacement&, const QString& value)
+template <int Player> Reading readSkill(GameOptions& options, WindowPlacement&, const QString& value)
 {
     const auto skill = NumberText::parse(value);
     if (!skill)
@@ -44,49 +44,49 @@ template <int Player> Reading readSkill(OptionValues& options, WindowPlacement&,
     return Reading::Taken;
 }
 
-template <int Player> QString writeSkill(const OptionValues& options, const WindowPlacement&)
+template <int Player> QString writeSkill(const GameOptions& options, const WindowPlacement&)
 {
     return QString::number(options.skill(Player));
 }
 
 // A delay's caption is taken as it stands, letters included.
-template <int Delay> Reading readDelay(OptionValues& options, WindowPlacement&, const QString& value)
+template <int Delay> Reading readDelay(GameOptions& options, WindowPlacement&, const QString& value)
 {
     options.setDelayCaption(Delay, value);
     return Reading::Taken;
 }
 
-template <int Delay> QString writeDelay(const OptionValues& options, const WindowPlacement&)
+template <int Delay> QString writeDelay(const GameOptions& options, const WindowPlacement&)
 {
     return options.delayCaption(Delay);
 }
 
-Reading readBack(OptionValues& options, WindowPlacement&, const QString& value)
+Reading readBack(GameOptions& options, WindowPlacement&, const QString& value)
 {
     options.setBackName(value);
     return Reading::Taken;
 }
 
-QString writeBack(const OptionValues& options, const WindowPlacement&)
+QString writeBack(const GameOptions& options, const WindowPlacement&)
 {
     return options.backName();
 }
 
 // Only "Yes", in this case, ticks the box.
-Reading readRemember(OptionValues& options, WindowPlacement&, const QString& value)
+Reading readRemember(GameOptions& options, WindowPlacement&, const QString& value)
 {
     options.setRemembersOnExit(value == QLatin1String("Yes"));
     return Reading::Taken;
 }
 
-QString writeRemember(const OptionValues& options, const WindowPlacement&)
+QString writeRemember(const GameOptions& options, const WindowPlacement&)
 {
     return options.remembersOnExit() ? QStringLiteral("Yes") : QStringLiteral("No");
 }
 
 // A finite number of twips, which the window may still refuse (while maximised, for instance).
 template <bool (WindowPlacement::*Set)(float)>
-Reading readPlacement(OptionValues&, WindowPlacement& window, const QString& value)
+Reading readPlacement(GameOptions&, WindowPlacement& window, const QString& value)
 {
     const auto number = NumberText::parse(value);
     const float twips = number ? float(*number) : 0;
@@ -96,7 +96,7 @@ Reading readPlacement(OptionValues&, WindowPlacement& window, const QString& val
 }
 
 template <float (WindowPlacement::*Get)() const>
-QString writePlacement(const OptionValues&, const WindowPlacement& window)
+QString writePlacement(const GameOptions&, const WindowPlacement& window)
 {
     return SettingsText::plainDecimal((window.*Get)());
 }
@@ -147,7 +147,7 @@ static_assert(numberedInOrder());
 
 const std::array<SettingsLine, SettingsLineCount> SettingsLines = Table;
 
-QString SettingsLine::text(const OptionValues& options, const WindowPlacement& window) const
+QString SettingsLine::text(const GameOptions& options, const WindowPlacement& window) const
 {
     return write ? keyText() + write(options, window) : keyText();
 }

@@ -3,7 +3,7 @@
 #include <QString>
 #include <array>
 
-class OptionValues;
+class GameOptions;
 class WindowPlacement;
 
 // The settings file's format, one row per line: the line's number, its key text, how its value is
@@ -12,18 +12,18 @@ class WindowPlacement;
 // edit of this table alone.
 struct SettingsLine {
     enum class Reading { Taken, NotANumber, Refused };
-    using Reader = Reading (*)(OptionValues& options, WindowPlacement& window, const QString& value);
-    using Writer = QString (*)(const OptionValues& options, const WindowPlacement& window);
+    using Reader = Reading (*)(GameOptions& options, WindowPlacement& window, const QString& value);
+    using Writer = QString (*)(const GameOptions& options, const WindowPlacement& window);
 
     int number; // 1 for the first line
     const char* key; // plain ASCII
     Reader read = nullptr;
     Writer write = nullptr;
-    bool placement = false; // one of the lines that "Write Position Only" rewrites
+    bool placement = false; // one of the lines that the placement-only write rewrites
 
     QString keyText() const { return QString::fromLatin1(key); }
-    // The whole line as "Write Everything" writes it.
-    QString text(const OptionValues& options, const WindowPlacement& window) const;
+    // The whole line as a full write writes it.
+    QString text(const GameOptions& options, const WindowPlacement& window) const;
 };
 
 constexpr int SettingsLineCount = 23;

@@ -10,6 +10,7 @@ public:
     T& operator[](std::size_t i) { return items.at(i - 1); }
     const T& operator[](std::size_t i) const { return items.at(i - 1); }
     static constexpr std::size_t size() { return N; }
+    friend bool operator==(const OneBased&, const OneBased&) = default;
 
 private:
     std::array<T, N> items {};

@@ -1,8 +1,8 @@
 #pragma once
 
 // The game window's outer size and position in twips (15 per logical pixel), as the settings file
-// and the options snapshot read and set them. A setter returns false when the window refuses the
-// value, for instance while it is maximised or minimised.
+// reads and sets them and the options dialog's Cancel puts them back. A setter returns false when
+// the window refuses the value, for instance while it is maximised or minimised.
 class WindowPlacement {
 public:
     static constexpr float TwipsPerPixel = 15.0f;

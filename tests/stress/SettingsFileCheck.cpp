@@ -3,7 +3,7 @@
 #include "support/LoadedSettings.h"
 
 #include "settings/DamagedFileCopy.h"
-#include "settings/ManageINIFile.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsFileKind.h"
 #include "settings/SettingsText.h"
 
@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int LineCount = ManageINIFile::LineCount;
+constexpr int LineCount = SettingsFile::LineCount;
 constexpr int FirstPlacementLine = 20;
 
 QByteArray readAll(const QString& path)
@@ -31,7 +31,7 @@ bool writeAll(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
-// The options store as start-up leaves it after loading the settings file at `path`.
+// The options as start-up leaves it after loading the settings file at `path`.
 struct Loaded : LoadedSettings {
     using LoadedSettings::LoadedSettings;
 
@@ -220,24 +220,24 @@ QStringList SettingsFileCheck::violations(const QByteArray& file, const QString&
         }
 
         // 2. An exit with "Save Options on Exit" unticked.
-        first.process(QStringLiteral("Write Position Only"));
+        first.writePlacementOnly();
     }
     const QByteArray positionFile = readAll(path);
     if (const auto lines = writtenLines(positionFile)) {
         const QList<QByteArray> kept = firstLines(loadedFile, FirstPlacementLine - 1);
         if (lines->mid(0, FirstPlacementLine - 1) != kept)
-            failed << QStringLiteral("\"Write Position Only\" changed lines 1 to 19");
+            failed << QStringLiteral("the placement-only write changed lines 1 to 19");
         for (int line = FirstPlacementLine; line <= LineCount; ++line) {
             if (!isPlacementLine(line, lines->at(line - 1)))
-                failed << QStringLiteral("\"Write Position Only\" wrote line %1 as %2")
+                failed << QStringLiteral("the placement-only write wrote line %1 as %2")
                               .arg(line)
                               .arg(excerpt(lines->at(line - 1)));
             else if (QString::fromUtf8(lines->at(line - 1)) != loadedState[line - 1])
-                failed << QStringLiteral("\"Write Position Only\" wrote a placement that was not loaded: %1")
+                failed << QStringLiteral("the placement-only write wrote a placement that was not loaded: %1")
                               .arg(excerpt(lines->at(line - 1)));
         }
     } else {
-        failed << QStringLiteral("\"Write Position Only\" left a file that is not 23 CR LF lines: %1")
+        failed << QStringLiteral("the placement-only write left a file that is not 23 CR LF lines: %1")
                       .arg(excerpt(positionFile));
     }
 
@@ -247,29 +247,27 @@ QStringList SettingsFileCheck::violations(const QByteArray& file, const QString&
         Loaded second(path);
         writtenState = second.state();
         if (readAll(path) != positionFile)
-            failed << QStringLiteral(
-                "the file written by \"Write Position Only\" was rewritten by the next load");
+            failed << QStringLiteral("the file the placement-only write left was rewritten by the next load");
         if (writtenState != loadedState)
-            failed << QStringLiteral("the file written by \"Write Position Only\" loads other options: %1")
+            failed << QStringLiteral("the file the placement-only write left loads other options: %1")
                           .arg(stateDifference(loadedState, writtenState));
-        second.process(QStringLiteral("Write Everything"));
+        second.writeEverything();
     }
     const QByteArray everythingFile = readAll(path);
-    checkFullWrite(everythingFile, writtenState, QStringLiteral("\"Write Everything\""), failed);
+    checkFullWrite(everythingFile, writtenState, QStringLiteral("the full write"), failed);
 
     // 5. The start-up after that, and the same exit once more.
     {
         Loaded third(path);
         if (readAll(path) != everythingFile)
-            failed << QStringLiteral(
-                "the file written by \"Write Everything\" was rewritten by the next load");
+            failed << QStringLiteral("the file the full write left was rewritten by the next load");
         if (third.state() != writtenState)
-            failed << QStringLiteral("the file written by \"Write Everything\" loads other options: %1")
+            failed << QStringLiteral("the file the full write left loads other options: %1")
                           .arg(stateDifference(writtenState, third.state()));
-        third.process(QStringLiteral("Write Everything"));
+        third.writeEverything();
     }
     if (readAll(path) != everythingFile)
-        failed << QStringLiteral("a second \"Write Everything\" of the same options wrote other bytes");
+        failed << QStringLiteral("a second full write of the same options wrote other bytes");
     return failed;
 }
 
@@ -288,8 +286,8 @@ QStringList SettingsFileCheck::linkViolations(const QByteArray& file, const QStr
     {
         Loaded linked(path);
         loadedState = linked.state();
-        linked.process(QStringLiteral("Write Position Only"));
-        linked.process(QStringLiteral("Write Everything"));
+        linked.writePlacementOnly();
+        linked.writeEverything();
     }
     if (QFileInfo(path).symLinkTarget() != target)
         failed << QStringLiteral("a write replaced the link to the settings file");
@@ -300,7 +298,7 @@ QStringList SettingsFileCheck::linkViolations(const QByteArray& file, const QStr
         return { QStringLiteral("cannot put the input in place at %1").arg(path) };
     if (Loaded(path).state() != loadedState)
         failed << QStringLiteral("the file loads other options through a link");
-    checkFullWrite(written, loadedState, QStringLiteral("\"Write Everything\" through a link"), failed);
+    checkFullWrite(written, loadedState, QStringLiteral("the full write through a link"), failed);
     QFile::remove(path);
     QFile::remove(DamagedFileCopy::backupPath(path));
     return failed;

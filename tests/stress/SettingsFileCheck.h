@@ -11,7 +11,7 @@ namespace SettingsFileCheck {
 
 // Puts `file` as Twinflip.ini into `directory` (which must exist and is used for nothing else),
 // then:
-//   1. loads it with a fresh options store: afterwards the file is either unchanged or a full write
+//   1. loads it into fresh options: afterwards the file is either unchanged or a full write
 //      (as in 4.) with the loaded placement; a file of fewer than 23 lines is rewritten and leaves
 //      every option at its default;
 //   2. writes the placement only, as an exit with "Save Options on Exit" unticked does: the file is

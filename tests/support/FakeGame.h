@@ -5,6 +5,7 @@
 
 #include "rules/ComputerPlayer.h"
 #include "rules/Game.h"
+#include "rules/GameOptions.h"
 #include "rules/PersonPlayer.h"
 #include "rules/RandomSource.h"
 
@@ -25,8 +26,8 @@ struct FakeGame {
     explicit FakeGame(std::uint64_t seed = 1)
         : random([seed] { return seed; })
         , game(random)
-        , computer1(random, ComputerPlayer::DefaultSkill)
-        , computer2(random, ComputerPlayer::DefaultSkill)
+        , computer1(random, GameOptions::DefaultSkill)
+        , computer2(random, GameOptions::DefaultSkill)
     {
         QObject::connect(&game, &Game::dealt, [this] { ++deals; });
         QObject::connect(&game, &Game::gameOver, [this](int winner) { winners.push_back(winner); });

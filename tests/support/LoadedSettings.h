@@ -1,29 +1,34 @@
 #pragma once
 
 // The options as start-up leaves them after loading the settings file at a path: defaults, the
-// file's "Read", the display names and the back design, all on plain stores without a dialog.
+// file's read, the display names and the back design, without a window or a dialog.
 
-#include "support/FakeOptions.h"
 #include "support/FakePlacement.h"
 
 #include "options/CardBacks.h"
+#include "options/PlayerNames.h"
 #include "options/StartingOptions.h"
-#include "settings/ManageINIFile.h"
+#include "rules/GameOptions.h"
+#include "settings/SettingsFile.h"
 #include "shared/CommonVariables.h"
 
 inline void loadSettings(
-    FakeOptions& options, FakePlacement& placement, CommonVariables& shared, const QString& path)
+    GameOptions& options, FakePlacement& placement, CommonVariables& shared, const QString& path)
 {
     CardBacks backs;
     backs.fill();
-    loadStartingOptions(options, shared, backs,
-        [&] { ManageINIFile(options, placement, path).ProcessINIFile(QStringLiteral("Read")); });
+    shared.CardBack = backs[CardBacks::DefaultRow].BackCode;
+    options
+        = loadStartingOptions(backs, [&](GameOptions& read) { SettingsFile(path).read(read, placement); });
+    shared.PlayerNames = resolvePlayerNames(options);
+    if (const auto code = backs.codeForName(options.backName()))
+        shared.CardBack = *code;
 }
 
 struct LoadedSettings {
     CommonVariables shared;
     FakePlacement placement;
-    FakeOptions options;
+    GameOptions options;
     QString path;
 
     explicit LoadedSettings(const QString& path)
@@ -33,6 +38,7 @@ struct LoadedSettings {
     }
 
     // The 23 lines a full write of the current options and placement holds.
-    QStringList lines() { return ManageINIFile(options, placement, QString()).currentLines(); }
-    void process(const QString& command) { ManageINIFile(options, placement, path).ProcessINIFile(command); }
+    QStringList lines() { return SettingsFile::currentLines(options, placement); }
+    void writeEverything() { SettingsFile(path).writeEverything(options, placement); }
+    void writePlacementOnly() { SettingsFile(path).writePlacementOnly(options, placement); }
 };

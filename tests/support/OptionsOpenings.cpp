@@ -4,7 +4,7 @@
 // then ends through Exit.
 
 #include "game/PlayTable.h"
-#include "options/frmOptions.h"
+#include "options/OptionsDialog.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -22,7 +22,7 @@ bool framed(QWidget& window)
 
 void reportAndCancel(PlayTable* window)
 {
-    frmOptions& options = window->options();
+    OptionsDialog& options = window->optionsEditor();
     if (framed(options)) {
         const QPoint off = options.geometry().center() - window->geometry().center();
         std::printf("%d %d\n", off.x(), off.y());

@@ -5,7 +5,6 @@
 //                     | deal-in-computer-move-then-f3 | deal-in-computer-move-dealt-then-f3
 
 #include "game/PlayTable.h"
-#include "options/frmOptions.h"
 #include "rules/Game.h"
 
 #include <QApplication>
@@ -35,11 +34,12 @@ void once(std::function<bool()> ready, std::function<void()> action)
     poll->start(5);
 }
 
+// The seconds each delay pauses the game now.
 void reportDelays(PlayTable* window)
 {
     QStringList delays;
     for (int k = 1; k <= 4; ++k)
-        delays << window->options().delayCaption(k);
+        delays << window->currentOptions().delayCaption(k);
     const int pending = window->game().isDealPending();
     std::printf("pending %d, delays %s\n", pending, qPrintable(delays.join(' ')));
 }

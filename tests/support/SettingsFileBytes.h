@@ -3,7 +3,7 @@
 // A settings file as bytes, from the 23 values of its lines (empty for lines without one), each
 // line after its key text and ended by CR LF.
 
-#include "settings/ManageINIFile.h"
+#include "settings/SettingsFile.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -12,7 +12,7 @@
 inline QByteArray settingsFileBytes(const QStringList& values)
 {
     QByteArray bytes;
-    for (int i = 0; i < ManageINIFile::LineCount; ++i)
+    for (int i = 0; i < SettingsFile::LineCount; ++i)
         bytes += (SettingsLines[i].keyText() + values.value(i)).toUtf8() + "\r\n";
     return bytes;
 }

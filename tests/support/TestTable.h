@@ -5,7 +5,7 @@
 
 #include "game/PlayTable.h"
 #include "game/TableWidget.h"
-#include "options/frmOptions.h"
+#include "options/OptionsDialog.h"
 #include "rules/Game.h"
 
 #include <QApplication>
@@ -35,12 +35,19 @@ struct TestTable {
         window.Form_Load();
         QVERIFY(QTest::qWaitForWindowActive(&window));
     }
-    // Shows the options dialog as the active window, without the modal loop of the Options command.
+    // Shows the options dialog with the current options, as the Options command does, without its
+    // modal loop.
+    void openOptions()
+    {
+        window.editOptions();
+        dialog().show();
+    }
+    // The same, the dialog then the active window.
     void showOptions()
     {
-        options().show();
-        QApplication::setActiveWindow(&options());
-        QVERIFY(QTest::qWaitForWindowActive(&options()));
+        openOptions();
+        QApplication::setActiveWindow(&dialog());
+        QVERIFY(QTest::qWaitForWindowActive(&dialog()));
     }
     // Ends the game in progress, a person to move: every pair but one taken off, that one turned
     // by clicks, its pause ended. The prompt for a new game is in panel 2.
@@ -87,7 +94,9 @@ struct TestTable {
         game().skipPause();
     }
     Game& game() { return window.game(); }
-    frmOptions& options() { return window.options(); }
+    // The options the game plays by; a change reaches the game through the window's applyOptions().
+    GameOptions& options() { return window.currentOptions(); }
+    OptionsDialog& dialog() { return window.optionsEditor(); }
     QString settingsPath() const { return dir.filePath("Twinflip.ini"); }
 
     // What the table widget has put on screen: its part of the window's backing store, which

@@ -9,10 +9,10 @@ class QTextEdit;
 // The About box: the program's title and version, the careware note and the licence. It is
 // modeless and single: the game goes on while it is open, and asking for it again brings the open
 // box to the front.
-class frmAbout : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit frmAbout(QWidget* parent);
+    explicit AboutBox(QWidget* parent);
 
     // Shows the box, or brings it to the front when it is already open.
     void showAbout();

@@ -1,4 +1,4 @@
-#include "about/frmAbout.h"
+#include "about/AboutBox.h"
 
 #include "about/AboutTexts.h"
 #include "shared/DesignLayout.h"
@@ -30,7 +30,7 @@ void setPlainTextKeepingPlace(QTextEdit* box, const QString& text)
 
 } // namespace
 
-frmAbout::frmAbout(QWidget* parent)
+AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral(" "));
@@ -40,7 +40,7 @@ frmAbout::frmAbout(QWidget* parent)
     connect(CmdOK, &QPushButton::clicked, this, &QDialog::close);
 }
 
-void frmAbout::createControls()
+void AboutBox::createControls()
 {
     picIcon = placed(new QLabel(this), 210, 240, 540, 540);
     picIcon->setPixmap(programIcon().pixmap(32, 32));
@@ -56,14 +56,14 @@ void frmAbout::createControls()
     CmdOK->setDefault(true);
 }
 
-void frmAbout::showAbout()
+void AboutBox::showAbout()
 {
     show();
     raise();
     activateWindow();
 }
 
-void frmAbout::Form_Activate()
+void AboutBox::Form_Activate()
 {
     setWindowTitle(AboutTexts::title() + QStringLiteral(" - About"));
     lblTitle->setText(AboutTexts::titleLine());
@@ -71,13 +71,13 @@ void frmAbout::Form_Activate()
     setPlainTextKeepingPlace(LicenceTextBox, AboutTexts::licenceText());
 }
 
-void frmAbout::showEvent(QShowEvent* event)
+void AboutBox::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     Form_Activate();
 }
 
-void frmAbout::changeEvent(QEvent* event)
+void AboutBox::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
@@ -85,7 +85,7 @@ void frmAbout::changeEvent(QEvent* event)
 }
 
 // The two grey rules: under the title and above the OK button.
-void frmAbout::paintEvent(QPaintEvent*)
+void AboutBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setPen(QColor(128, 128, 128));

@@ -1,6 +1,5 @@
-#include "options/frmOptions.h"
+#include "options/OptionsDialog.h"
 
-#include "rules/ComputerPlayer.h"
 #include "options/BackGridKeys.h"
 #include "options/OptionsPalette.h"
 #include "options/PlayerNames.h"
@@ -74,12 +73,8 @@ QValidator* singleLineValidator(QObject* parent)
 
 } // namespace
 
-frmOptions::frmOptions(CommonVariables& shared, WindowPlacement& gameWindow,
-    std::function<void()> readSettings, QWidget* parent)
+OptionsDialog::OptionsDialog(QWidget* parent)
     : QDialog(parent, FixedDialogFlags)
-    , shared(shared)
-    , gameWindow(gameWindow)
-    , readSettings(std::move(readSettings))
 {
     setWindowTitle(QStringLiteral("Twinflip - Options"));
     setFixedSize(465, 283);
@@ -89,13 +84,16 @@ frmOptions::frmOptions(CommonVariables& shared, WindowPlacement& gameWindow,
     createControls();
     nameControls();
     setFocusOrder();
-    connect(TabStrip1, &QTabBar::currentChanged, this, &frmOptions::TabStrip1_Click);
-    connect(CmdOK, &QPushButton::clicked, this, &frmOptions::CmdOK_Click);
-    connect(CmdCancel, &QPushButton::clicked, this, &frmOptions::CmdCancel_Click);
+    connect(TabStrip1, &QTabBar::currentChanged, this, &OptionsDialog::TabStrip1_Click);
+    connect(CmdOK, &QPushButton::clicked, this, &OptionsDialog::CmdOK_Click);
+    connect(CmdCancel, &QPushButton::clicked, this, &OptionsDialog::reject);
+    backs.fill();
+    PlayerPerson_Click(1);
+    PlayerPerson_Click(2);
 }
 
 // Names the controls as the design does, for tests and for assistive tools.
-void frmOptions::nameControls()
+void OptionsDialog::nameControls()
 {
     for (int i = 1; i <= 2; ++i) {
         PlayerPerson[i]->setObjectName(QStringLiteral("PlayerPerson%1").arg(i));
@@ -118,13 +116,13 @@ void frmOptions::nameControls()
 
 // A player's pair of option buttons is one stop in the focus order, at the selected button, as
 // option buttons are: the other one takes the focus by a click or an arrow key, never by Tab.
-void frmOptions::keepTabStopOnSelected(int player)
+void OptionsDialog::keepTabStopOnSelected(int player)
 {
     for (QRadioButton* button : { PlayerPerson[player], PlayerComputer[player] })
         button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-void frmOptions::setFocusOrder()
+void OptionsDialog::setFocusOrder()
 {
     const QList<QWidget*> order { CmdOK, TabStrip1, CmdCancel, backGridKeys, PlayerComputer[1],
         PlayerPerson[1], PlayerName[1], Slider[1], PlayerName[2], PlayerPerson[2], PlayerComputer[2],
@@ -133,7 +131,7 @@ void frmOptions::setFocusOrder()
         setTabOrder(order[i - 1], order[i]);
 }
 
-void frmOptions::createControls()
+void OptionsDialog::createControls()
 {
     TabStrip1 = placed(new QTabBar(this), 0, 0, 7095, 315);
     for (const char* caption : { "Players", "Deck", "Delay Times", "On Exit" })
@@ -161,7 +159,7 @@ void frmOptions::createControls()
         placed(new QCheckBox(QStringLiteral("Remeber Options on Exit"), OnExitFrame), 375, 510, 2130, 285));
 }
 
-void frmOptions::createPlayerFrame(int player, QGroupBox* frame)
+void OptionsDialog::createPlayerFrame(int player, QGroupBox* frame)
 {
     PlayerPerson[player]
         = roomForText(placed(new QRadioButton(QStringLiteral("Person"), frame), 180, 390, 870, 300));
@@ -174,7 +172,7 @@ void frmOptions::createPlayerFrame(int player, QGroupBox* frame)
     PlayerName[player]->setMaxLength(std::numeric_limits<int>::max());
     lblS1[player] = placed(new QLabel(QStringLiteral("Novice"), frame), 480, 1140, 705, 180);
     Slider[player] = placed(new QSlider(Qt::Horizontal, frame), 1035, 1140, 1290, 240);
-    Slider[player]->setRange(ComputerPlayer::LowestSkill, ComputerPlayer::HighestSkill);
+    Slider[player]->setRange(GameOptions::LowestSkill, GameOptions::HighestSkill);
     Slider[player]->setPageStep(1);
     lblS2[player] = placed(new QLabel(QStringLiteral("Expert"), frame), 2355, 1155, 540, 180);
     connect(PlayerPerson[player], &QRadioButton::toggled, this, [this, player](bool on) {
@@ -190,37 +188,39 @@ void frmOptions::createPlayerFrame(int player, QGroupBox* frame)
     keepTabStopOnSelected(player);
 }
 
-void frmOptions::createDelayFrame()
+void OptionsDialog::createDelayFrame()
 {
     FlipTimeFrame = placed(new QGroupBox(QStringLiteral("Delay time in seconds"), this), 90, 435, 6800, 2715);
     auto* matchTitle
         = placed(new QLabel(QStringLiteral("When there is a match"), FlipTimeFrame), 495, 405, 1605, 270);
     FlipTimeOnMatch = delayCaptionLabel(FlipTimeFrame, 2840, 360);
-    SpinMatch = placed(
-        new UpDownSpinner(FlipTimeOnMatch, 0, longestDelay(OptionsStore::FlipTimeOnMatch), FlipTimeFrame),
+    SpinMatch = placed(new UpDownSpinner(FlipTimeOnMatch, 0,
+                           GameOptions::longestDelay(GameOptions::FlipTimeOnMatch), FlipTimeFrame),
         3180, 270, 240, 450);
     auto* noMatchTitle
         = placed(new QLabel(QStringLiteral("When there is no match"), FlipTimeFrame), 495, 985, 1740, 270);
     FlipTimeOnNoMatch = delayCaptionLabel(FlipTimeFrame, 2840, 940);
-    SpinNoMatch[0] = placed(
-        new UpDownSpinner(FlipTimeOnNoMatch, 0, longestDelay(OptionsStore::FlipTimeOnNoMatch), FlipTimeFrame),
+    SpinNoMatch[0] = placed(new UpDownSpinner(FlipTimeOnNoMatch, 0,
+                                GameOptions::longestDelay(GameOptions::FlipTimeOnNoMatch), FlipTimeFrame),
         3181, 860, 240, 450);
     auto* selectionsTitle = placed(
         new QLabel(QStringLiteral("Between computer selections"), FlipTimeFrame), 495, 1565, 2235, 270);
     FlipTimeBetweenComputerSelections = delayCaptionLabel(FlipTimeFrame, 2840, 1520);
-    SpinNoMatch[1] = placed(new UpDownSpinner(FlipTimeBetweenComputerSelections, 0,
-                                longestDelay(OptionsStore::FlipTimeBetweenComputerSelections), FlipTimeFrame),
+    SpinNoMatch[1] = placed(
+        new UpDownSpinner(FlipTimeBetweenComputerSelections, 0,
+            GameOptions::longestDelay(GameOptions::FlipTimeBetweenComputerSelections), FlipTimeFrame),
         3180, 1460, 240, 420);
     auto* matchesTitle
         = placed(new QLabel(QStringLiteral("Between computer matches"), FlipTimeFrame), 495, 2145, 2235, 270);
     TimeBetweenComputerMatches = delayCaptionLabel(FlipTimeFrame, 2840, 2100);
-    SpinNoMatch[2] = placed(new UpDownSpinner(TimeBetweenComputerMatches, 0,
-                                longestDelay(OptionsStore::TimeBetweenComputerMatches), FlipTimeFrame),
-        3195, 2040, 240, 450);
+    SpinNoMatch[2]
+        = placed(new UpDownSpinner(TimeBetweenComputerMatches, 0,
+                     GameOptions::longestDelay(GameOptions::TimeBetweenComputerMatches), FlipTimeFrame),
+            3195, 2040, 240, 450);
     fitDelayTitles({ matchTitle, noMatchTitle, selectionsTitle, matchesTitle });
 }
 
-void frmOptions::PlayerPerson_Click(int Index)
+void OptionsDialog::PlayerPerson_Click(int Index)
 {
     PlayerPerson[Index]->setChecked(true);
     PlayerName[Index]->setEnabled(true);
@@ -230,7 +230,7 @@ void frmOptions::PlayerPerson_Click(int Index)
     Slider[Index]->setEnabled(false);
 }
 
-void frmOptions::PlayerComputer_Click(int Index)
+void OptionsDialog::PlayerComputer_Click(int Index)
 {
     PlayerPerson[Index]->setChecked(false);
     PlayerName[Index]->setEnabled(false);
@@ -240,42 +240,27 @@ void frmOptions::PlayerComputer_Click(int Index)
     Slider[Index]->setEnabled(true);
 }
 
-QLabel* frmOptions::delayLabel(int delay) const
+QLabel* OptionsDialog::delayLabel(int delay) const
 {
     switch (delay) {
-    case OptionsStore::FlipTimeOnMatch:
+    case GameOptions::FlipTimeOnMatch:
         return this->FlipTimeOnMatch;
-    case OptionsStore::FlipTimeOnNoMatch:
+    case GameOptions::FlipTimeOnNoMatch:
         return this->FlipTimeOnNoMatch;
-    case OptionsStore::FlipTimeBetweenComputerSelections:
+    case GameOptions::FlipTimeBetweenComputerSelections:
         return this->FlipTimeBetweenComputerSelections;
     default:
         return this->TimeBetweenComputerMatches;
     }
 }
 
-bool frmOptions::isComputer(int player) const
-{
-    return PlayerComputer[player]->isChecked();
-}
-int frmOptions::skill(int player) const
-{
-    return Slider[player]->value();
-}
-QString frmOptions::delayCaption(int delay) const
+QString OptionsDialog::delayCaption(int delay) const
 {
     return delayLabel(delay)->text();
 }
-void frmOptions::setDelayCaption(int delay, const QString& caption)
+
+void OptionsDialog::setDelayCaption(int delay, const QString& caption)
 {
     delayLabel(delay)->setText(caption);
-    (delay == OptionsStore::FlipTimeOnMatch ? SpinMatch : SpinNoMatch[delay - 2])->fitBuddy();
-}
-
-// The dialog may be open while the game puts a delay back: Cancel then returns to the player's
-// delay, not to the zero the dialog showed when it opened.
-void frmOptions::putBackDelayCaption(int delay, const QString& caption)
-{
-    setDelayCaption(delay, caption);
-    saved.delays[delay] = caption;
+    (delay == GameOptions::FlipTimeOnMatch ? SpinMatch : SpinNoMatch[delay - 2])->fitBuddy();
 }

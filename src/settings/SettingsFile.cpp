@@ -1,4 +1,4 @@
-#include "settings/ManageINIFile.h"
+#include "settings/SettingsFile.h"
 
 #include "settings/DamagedFileCopy.h"
 #include "settings/FileReplacement.h"
@@ -9,21 +9,19 @@
 #include "settings/UnsavedSettingsReport.h"
 #include "shared/Blanks.h"
 
-ManageINIFile::ManageINIFile(OptionValues& options, WindowPlacement& window, SettingsLocation location)
-    : options(options)
-    , window(window)
-    , location(std::move(location))
+SettingsFile::SettingsFile(SettingsLocation location)
+    : location(std::move(location))
 {
 }
 
-ManageINIFile::ManageINIFile(OptionValues& options, WindowPlacement& window, QString path)
-    : ManageINIFile(options, window, SettingsLocation(std::move(path)))
+SettingsFile::SettingsFile(QString path)
+    : SettingsFile(SettingsLocation(std::move(path)))
 {
 }
 
 // Characters are counted whole: a character beyond U+FFFF, two units of a QString, is one
 // character, so the cut never leaves half of one behind.
-std::optional<QString> ManageINIFile::ValueAfterKey(const QString& key, const QString& line)
+std::optional<QString> SettingsFile::valueAfterKey(const QString& key, const QString& line)
 {
     qsizetype cut = 0;
     for (qsizetype characters = 0; characters < key.size(); ++characters) {
@@ -34,44 +32,62 @@ std::optional<QString> ManageINIFile::ValueAfterKey(const QString& key, const QS
     return trimBlanks(line.mid(cut));
 }
 
-void ManageINIFile::ProcessINIFile(const QString& command)
+void SettingsFile::read(GameOptions& options, WindowPlacement& window) const
+{
+    recoverFrom([&] { readLines(options, window); }, options, window);
+}
+
+void SettingsFile::writeEverything(const GameOptions& options, const WindowPlacement& window) const
+{
+    recoverFrom([&] { writeAllLines(options, window); }, options, window);
+}
+
+void SettingsFile::writePlacementOnly(const GameOptions& options, const WindowPlacement& window) const
+{
+    recoverFrom([&] { writePlacementLines(options, window); }, options, window);
+}
+
+template <typename Action>
+void SettingsFile::recoverFrom(
+    const Action& action, const GameOptions& options, const WindowPlacement& window) const
 {
     try {
-        if (command == QLatin1String("Read"))
-            read();
-        else if (command == QLatin1String("Write Everything"))
-            writeEverything();
-        else if (command == QLatin1String("Write Position Only"))
-            writePositionOnly();
+        action();
     } catch (const Failure& failure) {
-        if (failure.kind == Failure::NotAFile)
-            return SettingsFileKind::reportNotRegular(failure.file);
-        if (failure.kind == Failure::DamagedFile && wouldOverwriteDamagedFile()
-            && !DamagedFileCopy::keep(location.readPath()))
-            return;
-        recover();
+        handle(failure, options, window);
     }
+}
+
+void SettingsFile::handle(
+    const Failure& failure, const GameOptions& options, const WindowPlacement& window) const
+{
+    if (failure.kind == Failure::NotAFile)
+        return SettingsFileKind::reportNotRegular(failure.file);
+    if (failure.kind == Failure::DamagedFile && wouldOverwriteDamagedFile()
+        && !DamagedFileCopy::keep(location.readPath()))
+        return;
+    recover(options, window);
 }
 
 // The recovery replaces the damaged file only when it was read from the file that is written; a
 // file of starting values beside the program is never replaced.
-bool ManageINIFile::wouldOverwriteDamagedFile() const
+bool SettingsFile::wouldOverwriteDamagedFile() const
 {
     return location.readPath() == location.writePath();
 }
 
 // One full rewrite from the current state; a failed write gets one more identical attempt.
-void ManageINIFile::recover()
+void SettingsFile::recover(const GameOptions& options, const WindowPlacement& window) const
 {
     try {
-        writeEverything();
+        writeAllLines(options, window);
     } catch (const Failure& failure) {
         reportUnsavedSettings(location.writePath(), failure.reason);
     }
 }
 
 // The first 23 lines, which must end within the bytes read when the file is longer than that.
-QList<SettingsText::Line> ManageINIFile::readFirstLines() const
+QList<SettingsText::Line> SettingsFile::readFirstLines() const
 {
     using Contents = SettingsFileKind::Contents;
     const Contents file = SettingsFileKind::readRegular(location.readPath());
@@ -88,7 +104,7 @@ QList<SettingsText::Line> ManageINIFile::readFirstLines() const
     return lines;
 }
 
-QList<QByteArray> ManageINIFile::readRawLines(QStringList* texts) const
+QList<QByteArray> SettingsFile::readRawLines(QStringList* texts) const
 {
     const QList<SettingsText::Line> lines = readFirstLines();
     QList<QByteArray> raw;
@@ -100,20 +116,21 @@ QList<QByteArray> ManageINIFile::readRawLines(QStringList* texts) const
     return raw;
 }
 
-void ManageINIFile::read()
+void SettingsFile::readLines(GameOptions& options, WindowPlacement& window) const
 {
     StaleSaveFiles::remove(location.writePath());
     QStringList texts;
     readRawLines(&texts);
     for (const SettingsLine& line : SettingsLines) {
         if (line.read)
-            readLine(line, texts[line.number - 1]);
+            readLine(line, texts[line.number - 1], options, window);
     }
 }
 
-void ManageINIFile::readLine(const SettingsLine& line, const QString& text)
+void SettingsFile::readLine(
+    const SettingsLine& line, const QString& text, GameOptions& options, WindowPlacement& window)
 {
-    const auto value = ValueAfterKey(line.keyText(), text);
+    const auto value = valueAfterKey(line.keyText(), text);
     if (!value)
         throw Failure { QStringLiteral("line %1 is shorter than its key").arg(line.number),
             Failure::DamagedFile };
@@ -127,7 +144,7 @@ void ManageINIFile::readLine(const SettingsLine& line, const QString& text)
     }
 }
 
-QStringList ManageINIFile::currentLines() const
+QStringList SettingsFile::currentLines(const GameOptions& options, const WindowPlacement& window)
 {
     QStringList lines;
     for (const SettingsLine& line : SettingsLines)
@@ -135,15 +152,15 @@ QStringList ManageINIFile::currentLines() const
     return lines;
 }
 
-void ManageINIFile::writeEverything()
+void SettingsFile::writeAllLines(const GameOptions& options, const WindowPlacement& window) const
 {
     QList<QByteArray> lines;
-    for (const QString& line : currentLines())
+    for (const QString& line : currentLines(options, window))
         lines.append(line.toUtf8());
     writeLines(lines);
 }
 
-void ManageINIFile::writePositionOnly()
+void SettingsFile::writePlacementLines(const GameOptions& options, const WindowPlacement& window) const
 {
     QList<QByteArray> lines = readRawLines(nullptr);
     for (const SettingsLine& line : SettingsLines) {
@@ -155,7 +172,7 @@ void ManageINIFile::writePositionOnly()
 
 // Written beside the file and renamed over it, so the file is always either the old or the new one.
 // A link at the path is the player's choice and is followed: the file it leads to is replaced.
-void ManageINIFile::writeLines(const QList<QByteArray>& lines) const
+void SettingsFile::writeLines(const QList<QByteArray>& lines) const
 {
     QByteArray content;
     for (const QByteArray& line : lines)
