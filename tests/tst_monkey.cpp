@@ -191,10 +191,13 @@ private:
             : kind < 9              ? QSize(300 + below(1100), 200 + below(800))
                                     : QSize(1000 + below(2841), 700 + below(1461));
         const TableLayout& layout = test.window.table()->tableLayout();
+        const QSize before = layout.area();
         test.window.resize(size);
         QTRY_COMPARE_WITH_TIMEOUT(layout.area(), test.window.table()->size(), 2000);
-        // A new size draws the whole table again, with the design chosen now.
-        backsSinceRedraw = { test.window.sharedVariables().CardBack };
+        // A new size draws the whole table again, with the design chosen now; the same size (the
+        // window may be at its least size already) draws nothing.
+        if (layout.area() != before)
+            backsSinceRedraw = { test.window.sharedVariables().CardBack };
     }
 
     void useOptionsDialog()
