@@ -3,9 +3,6 @@
 target_sources(twinflip_core PRIVATE
   shared/CommandLine.cpp
   shared/ProgramIcon.cpp
-  shared/NativePath.cpp
-  shared/RegularFileRead.cpp
-  shared/Rounding.cpp
   game/EarlySignals.cpp
   game/ExitSave.cpp
   game/FrameExtents.cpp
@@ -37,15 +34,4 @@ target_sources(twinflip_core PRIVATE
   options/PlayerNames.cpp
   options/StartingOptions.cpp
   options/UpDownSpinner.cpp
-  settings/DamagedFileCopy.cpp
-  settings/FileReplacement.cpp
-  settings/SettingsFile.cpp
-  settings/SaveFileNames.cpp
-  settings/SettingsLines.cpp
-  settings/SettingsFileKind.cpp
-  settings/SettingsFolder.cpp
-  settings/SettingsLocation.cpp
-  settings/SettingsText.cpp
-  settings/StaleSaveFiles.cpp
-  settings/UnsavedSettingsReport.cpp
 )

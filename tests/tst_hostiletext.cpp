@@ -81,8 +81,8 @@ private slots:
         QCOMPARE(test.dialog().PlayerName[1]->text(), text);
         verifyShownAsTyped(test.window.statusPanel(1), text + " : 0", 1);
         const int first = test.game().currentPlayer();
-        const QString firstName = test.window.sharedVariables().PlayerNames[first];
-        QCOMPARE(test.window.sharedVariables().PlayerNames[1], text);
+        const QString firstName = test.window.displayName(first);
+        QCOMPARE(test.window.displayName(1), text);
         verifyShownAsTyped(test.window.statusPanel(2), firstName + "'s Turn", 1);
         verifyShownAsTyped(test.dialog().lblBackOfCardName, text, 1);
         verifyShownAsTyped(test.dialog().FlipTimeOnMatch, text, 1);

@@ -318,7 +318,7 @@ private slots:
         QTest::keyClick(grid, Qt::Key_Up);
         QCOMPARE(options.lblBackOfCardName->text(), "Vine of the Day");
         QTest::keyClick(grid, Qt::Key_Escape);
-        QCOMPARE(test.window.sharedVariables().CardBack, 64);
+        QCOMPARE(test.window.backDesign(), 64);
     }
 
     void ctrlTabSwitchesTheOptionsPages()

@@ -148,7 +148,7 @@ private:
     // A deal draws the whole table again, with the design chosen now.
     void dealt()
     {
-        backsSinceRedraw = { test.window.sharedVariables().CardBack };
+        backsSinceRedraw = { test.window.backDesign() };
         ++dealCount;
         turnedThisMove.clear();
         phaseChangedWhileDealPending = false;
@@ -197,7 +197,7 @@ private:
         // A new size draws the whole table again, with the design chosen now; the same size (the
         // window may be at its least size already) draws nothing.
         if (layout.area() != before)
-            backsSinceRedraw = { test.window.sharedVariables().CardBack };
+            backsSinceRedraw = { test.window.backDesign() };
     }
 
     void useOptionsDialog()
@@ -243,7 +243,7 @@ private:
 
     // A face-down card shows the design that was chosen when it was last drawn: the current one,
     // or one chosen since the table was last drawn in full with the design chosen then.
-    void noteBackDesign() { backsSinceRedraw.insert(test.window.sharedVariables().CardBack); }
+    void noteBackDesign() { backsSinceRedraw.insert(test.window.backDesign()); }
 
     // Once the table has painted every change: every slot shows what the table holds.
     QString screenAgreesWithTable()
@@ -255,7 +255,7 @@ private:
             return {};
         if (!paintEveryChange())
             return "the table did not paint";
-        const QImage expected = expectedTable(table, layout, test.window.sharedVariables().CardBack, widget.size(),
+        const QImage expected = expectedTable(table, layout, test.window.backDesign(), widget.size(),
             widget.devicePixelRatioF());
         const QImage shown = test.shownTable();
         if (shown.isNull())

@@ -65,10 +65,10 @@ QStringList shownOptions(TestTable& test)
         values << QString::number(o.PlayerPerson[i]->isChecked())
                << QString::number(o.PlayerComputer[i]->isChecked()) << o.PlayerName[i]->text()
                << QString::number(o.Slider[i]->value()) << QString::number(o.PlayerName[i]->isEnabled())
-               << QString::number(o.Slider[i]->isEnabled()) << test.window.sharedVariables().PlayerNames[i];
+               << QString::number(o.Slider[i]->isEnabled()) << test.window.displayName(i);
     for (int k = 1; k <= 4; ++k)
         values << o.delayCaption(k);
-    values << o.lblBackOfCardName->text() << QString::number(test.window.sharedVariables().CardBack)
+    values << o.lblBackOfCardName->text() << QString::number(test.window.backDesign())
            << QString::number(o.SaveOptionsOnExitCheck->isChecked());
     return values;
 }
@@ -125,7 +125,7 @@ private slots:
         test.start();
         OptionsDialog& options = test.dialog();
         test.window.editOptions();
-        QCOMPARE(test.window.sharedVariables().CardBack, cardBack);
+        QCOMPARE(test.window.backDesign(), cardBack);
         QCOMPARE(options.lblBackOfCardName->text(), back);
         QCOMPARE(options.PlayerComputer[1]->isChecked(), computer1);
         QCOMPARE(options.Slider[1]->isEnabled(), computer1);
@@ -174,7 +174,7 @@ private slots:
         pressAt(options, at, Qt::MouseButton(button));
         QCOMPARE(options.lblBackOfCardName->text(), chosen.isEmpty() ? "Island" : chosen);
         options.CmdOK->click();
-        QCOMPARE(test.window.sharedVariables().CardBack, code);
+        QCOMPARE(test.window.backDesign(), code);
     }
 
     void cancelPutsEverythingBack()
@@ -201,12 +201,11 @@ private slots:
         QTRY_VERIFY(test.window.isActiveWindow());
         OptionsDialog& options = test.dialog();
         QCOMPARE(options.PlayerName[2]->text(), "Bob");
-        QCOMPARE(test.window.sharedVariables().PlayerNames[1], "Chip");
-        QCOMPARE(test.window.sharedVariables().PlayerNames[2], "Bob");
+        QCOMPARE(test.window.displayName(1), "Chip");
+        QCOMPARE(test.window.displayName(2), "Bob");
         QCOMPARE(options.delayCaption(2), "4");
-        QCOMPARE(test.window.sharedVariables().CardBack, 68);
-        const CommonVariables& shared = test.window.sharedVariables();
-        QTRY_COMPARE(slotPicture(test, 20), backPicture(68, QSize(shared.CardWidth, shared.CardHeight)));
+        QCOMPARE(test.window.backDesign(), 68);
+        QTRY_COMPARE(slotPicture(test, 20), backPicture(68, test.window.cardSize()));
         QCOMPARE(test.options().backName(), "The 'O'");
     }
 
@@ -253,7 +252,7 @@ private slots:
             options.close();
         QVERIFY(!options.isVisible());
         QCOMPARE(test.options().playerName(1), kept ? "Zed" : "Player One");
-        QCOMPARE(test.window.sharedVariables().PlayerNames[1], kept ? "Zed" : "Player One");
+        QCOMPARE(test.window.displayName(1), kept ? "Zed" : "Player One");
     }
 
     // The dialog edits a copy: what is changed in it reaches the game on Ok, not while it is open.
@@ -265,7 +264,7 @@ private slots:
         test.openOptions();
         changeEverything(test.dialog());
         QCOMPARE(test.options(), before);
-        QCOMPARE(test.window.sharedVariables().CardBack, 64);
+        QCOMPARE(test.window.backDesign(), 64);
         test.dialog().CmdOK->click();
         QVERIFY(test.options() != before);
         QCOMPARE(test.options(), test.dialog().editedOptions());
@@ -316,15 +315,15 @@ private slots:
         test.openOptions();
         QVERIFY(options.lblBackOfCardName->isVisible());
         QVERIFY(!options.Player1Frame->isVisible());
-        const CommonVariables& shared = test.window.sharedVariables();
+        const QSize card = test.window.cardSize();
         const BackDesign& shell = options.cardBacks()[10];
         QCOMPARE(QPoint(shell.ThumbLeft, shell.ThumbTop), QPoint(132, 119));
         const QImage drawn
-            = options.surface().copy(shell.ThumbLeft, shell.ThumbTop, shared.CardWidth, shared.CardHeight);
+            = options.surface().copy(shell.ThumbLeft, shell.ThumbTop, card.width(), card.height());
         QImage expected(drawn.size(), QImage::Format_ARGB32_Premultiplied);
         expected.fill(Qt::transparent);
         QPainter painter(&expected);
-        cdtDrawExt(&painter, 0, 0, shared.CardWidth, shared.CardHeight, 62, 1, 65535);
+        cdtDrawExt(&painter, 0, 0, card.width(), card.height(), 62, 1, 65535);
         painter.end();
         QCOMPARE(drawn, expected);
         selectTab(options, "Players");
@@ -604,10 +603,10 @@ private slots:
         const BackDesign& island = options.cardBacks()[12];
         const QRect cell(
             QPoint(island.ThumbLeft, island.ThumbTop), QPoint(island.ThumbRight, island.ThumbBottom));
-        const CommonVariables& shared = test.window.sharedVariables();
-        QCOMPARE(shared.CardWidth > cell.width(), cardsLargerThanCells);
+        const QSize card = test.window.cardSize();
+        QCOMPARE(card.width() > cell.width(), cardsLargerThanCells);
         const QRect expected
-            = cardsLargerThanCells ? cell : QRect(cell.topLeft(), QSize(shared.CardWidth, shared.CardHeight));
+            = cardsLargerThanCells ? cell : QRect(cell.topLeft(), QSize(card.width(), card.height()));
         const QRect mark = options.backGridKeys->markRect();
         QCOMPARE(mark, expected);
         const QImage shown = options.grab().toImage();
@@ -632,7 +631,7 @@ private slots:
         test.openOptions();
         QVERIFY(QTest::qWaitForWindowExposed(&options));
         QLabel* name = options.lblBackOfCardName;
-        QVERIFY(options.cardBacks()[8].ThumbTop + test.window.sharedVariables().CardHeight > name->y());
+        QVERIFY(options.cardBacks()[8].ThumbTop + test.window.cardSize().height() > name->y());
         const QImage shown = options.grab().toImage();
         for (int x : { name->x() + 3, name->x() + 30, name->geometry().right() - 3 })
             QCOMPARE(shown.pixelColor(x, name->y() + 3), QColor(192, 192, 192));

@@ -382,11 +382,10 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("Twinflip.ini");
         writeAll(path, joined(custom()));
-        CommonVariables shared;
         FakePlacement placement;
         placement.refusing = true;
         GameOptions options;
-        loadSettings(options, placement, shared, path);
+        loadSettings(options, placement, path);
         QCOMPARE(options.remembersOnExit(), true);
         QCOMPARE(readAll(path), joined(with(custom(), 20, "Height = 6915").mid(0, 20) + defaults().mid(20)));
     }

@@ -40,9 +40,9 @@ private slots:
         const QSize table = window.table()->size();
         QCOMPARE(table, QSize(621, 385));
         QCOMPARE(table.height() + window.statusBar()->height(), 405);
-        QCOMPARE(window.sharedVariables().CardWidth, 47);
-        QCOMPARE(window.sharedVariables().CardHeight, 64);
-        QCOMPARE(window.sharedVariables().CardBack, 64);
+        QCOMPARE(window.cardSize().width(), 47);
+        QCOMPARE(window.cardSize().height(), 64);
+        QCOMPARE(window.backDesign(), 64);
         QCOMPARE(window.currentOptions().backName(), "Island");
         window.editOptions();
         QCOMPARE(window.optionsEditor().lblBackOfCardName->text(), "Island");
@@ -71,7 +71,7 @@ private slots:
         window.resize(1200, 900);
         QTRY_COMPARE(window.table()->tableLayout().area(), window.table()->size());
         const CardTable& cards = window.game().table();
-        const int width = window.sharedVariables().CardWidth, height = window.sharedVariables().CardHeight;
+        const int width = window.cardSize().width(), height = window.cardSize().height();
         QVERIFY(width > 47);
         const QImage face = cardPicture(cards[17].CardFace, 0, QSize(width, height));
         QCOMPARE(window.table()->slotRect(17).size(), QSize(width, height));

@@ -63,7 +63,8 @@ private slots:
         test.start();
         const QSize before = test.window.size();
         const QString name(5000, QLatin1Char('W'));
-        test.window.sharedVariables().PlayerNames[player] = name;
+        test.options().setPlayerName(player, name);
+        test.window.applyOptions();
         for (int misses = player == 1 ? 2 : 1; misses > 0; --misses)
             test.missATurn();
         QCOMPARE(test.game().currentPlayer(), player);

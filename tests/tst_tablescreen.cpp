@@ -61,7 +61,7 @@ class TestTableScreen : public QObject {
     {
         const TableWidget* widget = test.window.table();
         const QImage image = expectedTable(test.game().table(), widget->tableLayout(),
-            test.window.sharedVariables().CardBack, widget->size(), widget->devicePixelRatioF());
+            test.window.backDesign(), widget->size(), widget->devicePixelRatioF());
         return image.convertToFormat(QImage::Format_RGB32);
     }
 
@@ -191,7 +191,11 @@ private slots:
         // A design chosen in the options dialog shows once the window is active again; a repaint
         // before that (the dialog uncovering the table) keeps the design that is on screen.
         const QImage islandBacks = shown(test, watch);
-        test.window.sharedVariables().CardBack = 63;
+        for (int row = 1; row <= CardBacks::Count; ++row)
+            if (test.dialog().cardBacks()[row].BackCode == 63)
+                test.options().setBackName(test.dialog().cardBacks()[row].BackName);
+        test.window.applyOptions();
+        QCOMPARE(test.window.backDesign(), 63);
         test.window.table()->repaint();
         QCOMPARE(shown(test, watch), islandBacks);
         QEvent activated(QEvent::ActivationChange);
@@ -209,7 +213,7 @@ private slots:
         PaintWatch watch(*test.window.table());
         test.options().setBackName(test.dialog().cardBacks()[3].BackName);
         test.window.applyOptions();
-        QVERIFY(test.window.sharedVariables().CardBack != 64);
+        QVERIFY(test.window.backDesign() != 64);
         test.window.resize(900, 650);
         QTRY_COMPARE(test.window.table()->tableLayout().area(), test.window.table()->size());
         const QImage resized = shown(test, watch);

@@ -12,10 +12,8 @@
 #include "options/OptionsDialog.h"
 #include "options/PlayerNames.h"
 #include "options/StartingOptions.h"
-#include "rules/ComputerPlayer.h"
 #include "rules/Game.h"
-#include "rules/PersonPlayer.h"
-#include "settings/SettingsFile.h"
+#include "session/GameSession.h"
 #include "shared/DesignLayout.h"
 #include "shared/ProgramIcon.h"
 #include "shared/Rounding.h"
@@ -42,11 +40,6 @@ constexpr int SmallestTableHeight = 6 * 16;
 const QSize DesignClientSize(621, 405);
 const QPoint DesignPosition(7, 67); // 105, 1005 twips
 
-RandomSource makeRandomSource(RandomSource::SeedFunction seeds)
-{
-    return seeds ? RandomSource(std::move(seeds)) : RandomSource();
-}
-
 // Ends the process with status 0 without running any further handler, also from inside a wait.
 void endProcessNow()
 {
@@ -64,18 +57,16 @@ QAction* addCommand(QMenu* menu, const QString& caption, QKeySequence key)
 } // namespace
 
 PlayTable::PlayTable(const QString& programDirectory, RandomSource::SeedFunction seeds)
-    : random(makeRandomSource(std::move(seeds)))
+    : session(new GameSession(std::move(seeds), SettingsLocation::forProgram(programDirectory), this))
     , programDirectory(programDirectory)
-    , settingsLocation(SettingsLocation::forProgram(programDirectory))
     , endProgram(endProcessNow)
     , placement(new MainWindowPlacement(this))
 {
     setWindowTitle(QStringLiteral("Twinflip"));
     optionsDialog = new OptionsDialog(this);
-    connect(optionsDialog, &OptionsDialog::optionsChosen, this, &PlayTable::takeOptions);
+    connect(optionsDialog, &OptionsDialog::optionsChosen, session, &GameSession::setOptions);
     connect(optionsDialog, &QDialog::rejected, this, &PlayTable::putBackPlacement);
-    play = new Game(random, this);
-    tableWidget = new TableWidget(play->table(), this);
+    tableWidget = new TableWidget(game().table(), this);
     setCentralWidget(tableWidget);
     createStatusBar();
     createWinnersBox();
@@ -90,6 +81,7 @@ PlayTable::PlayTable(const QString& programDirectory, RandomSource::SeedFunction
 
 void PlayTable::connectGame()
 {
+    const Game* play = &game();
     connect(play, &Game::dealt, this, &PlayTable::showDeal);
     connect(play, &Game::cardTurnedUp, this, [this](int slot) { showSlots(slot, slot); });
     connect(play, &Game::pairTaken, this, &PlayTable::showSlots);
@@ -97,68 +89,62 @@ void PlayTable::connectGame()
     connect(play, &Game::scoreChanged, this, &PlayTable::showScores);
     connect(play, &Game::turnPassed, this, &PlayTable::showScores);
     connect(play, &Game::gameOver, this, &PlayTable::showGameOver);
-    connect(tableWidget, &TableWidget::cardPressed, this, [this](int slot) {
-        for (Player* player : players)
-            if (auto* person = qobject_cast<PersonPlayer*>(player); person && person->press(slot))
-                return;
-    });
-    connect(tableWidget, &TableWidget::cardSizeChanged, this, [this](QSize card) {
-        shared.CardWidth = card.width();
-        shared.CardHeight = card.height();
-    });
+    connect(session, &GameSession::optionsApplied, this, &PlayTable::showOptions);
+    connect(tableWidget, &TableWidget::cardPressed, session, &GameSession::pressCard);
 }
 
-// A back's name that matches no design keeps the design drawn. A player keeps playing as the same
-// person or computer unless its kind changed; a computer takes its new skill.
+Game& PlayTable::game()
+{
+    return session->game();
+}
+
+GameOptions& PlayTable::currentOptions()
+{
+    return session->options();
+}
+
+QSize PlayTable::cardSize() const
+{
+    return tableWidget->tableLayout().cardSize();
+}
+
 void PlayTable::applyOptions()
 {
-    shared.PlayerNames = resolvePlayerNames(options);
+    session->applyOptions();
+}
+
+// The names shown for the players and the back design follow the options; a back's name that
+// matches no design keeps the design drawn.
+void PlayTable::showOptions()
+{
+    const GameOptions& options = session->options();
+    displayNames = resolvePlayerNames(session->options());
     if (const auto code = optionsDialog->cardBacks().codeForName(options.backName()))
-        shared.CardBack = *code;
-    tableWidget->setBack(shared.CardBack);
-    play->setDelays({ options.delaySeconds(GameOptions::FlipTimeOnMatch),
-        options.delaySeconds(GameOptions::FlipTimeOnNoMatch),
-        options.delaySeconds(GameOptions::FlipTimeBetweenComputerSelections),
-        options.delaySeconds(GameOptions::TimeBetweenComputerMatches) });
-    std::array<Player*, 2> replaced {};
-    for (int i = 0; i < 2; ++i) {
-        auto* computer = qobject_cast<ComputerPlayer*>(players[i]);
-        if (options.isComputer(i + 1) && computer) {
-            computer->setSkill(options.skill(i + 1));
-            continue;
-        }
-        if (!options.isComputer(i + 1) && players[i] && !computer)
-            continue;
-        replaced[i] = players[i];
-        players[i] = options.isComputer(i + 1) ? static_cast<Player*>(new ComputerPlayer(random, options.skill(i + 1), this))
-                                               : new PersonPlayer(this);
-    }
-    play->setPlayers(players[0], players[1]);
-    for (Player* old : replaced)
-        delete old;
+        backCode = *code;
+    tableWidget->setBack(backCode);
 }
 
 void PlayTable::showDeal()
 {
     WinnersBox->setVisible(false);
-    tableWidget->setBack(shared.CardBack);
+    tableWidget->setBack(backCode);
     tableWidget->redrawCards(true);
     showScores();
 }
 
 void PlayTable::showSlots(int first, int second)
 {
-    tableWidget->setBack(shared.CardBack);
+    tableWidget->setBack(backCode);
     tableWidget->showSlot(first);
     tableWidget->showSlot(second);
 }
 
 void PlayTable::showScores()
 {
-    const auto& names = shared.PlayerNames;
-    panels[0]->setText(StatusTexts::score(names[1], play->score(1)));
-    panels[1]->setText(StatusTexts::turn(names[play->currentPlayer()]));
-    panels[2]->setText(StatusTexts::score(names[2], play->score(2)));
+    const Game& play = game();
+    panels[0]->setText(StatusTexts::score(displayNames[1], play.score(1)));
+    panels[1]->setText(StatusTexts::turn(displayNames[play.currentPlayer()]));
+    panels[2]->setText(StatusTexts::score(displayNames[2], play.score(2)));
 }
 
 void PlayTable::showGameOver(int winner)
@@ -166,7 +152,7 @@ void PlayTable::showGameOver(int winner)
     panels[1]->setAlignment(Qt::AlignCenter);
     panels[1]->setText(StatusTexts::newGamePrompt());
     WinnersBox->setVisible(true);
-    setWinnersCaption(StatusTexts::banner(winner ? shared.PlayerNames[winner] : QString()));
+    setWinnersCaption(StatusTexts::banner(winner ? displayNames[winner] : QString()));
 }
 
 PlayTable::~PlayTable()
@@ -236,7 +222,7 @@ void PlayTable::createMenus()
 
 void PlayTable::MenuGameDeal_Click()
 {
-    play->deal();
+    game().deal();
 }
 void PlayTable::MenuGameExit_Click()
 {
@@ -246,7 +232,7 @@ void PlayTable::MenuGameExit_Click()
 // The dialog is modal, and the game holds still while it is open.
 void PlayTable::MenuGameOptions_Click()
 {
-    play->hold();
+    game().hold();
     editOptions();
     optionsDialog->open();
 }
@@ -254,13 +240,7 @@ void PlayTable::MenuGameOptions_Click()
 void PlayTable::editOptions()
 {
     placementAtEdit = { placement->Height(), placement->Width(), placement->Top(), placement->Left() };
-    optionsDialog->edit(options, QSize(shared.CardWidth, shared.CardHeight), shared.CardAspect);
-}
-
-void PlayTable::takeOptions(const GameOptions& chosen)
-{
-    options = chosen;
-    applyOptions();
+    optionsDialog->edit(session->options(), cardSize(), cardAspect);
 }
 
 // Cancel puts the window back where it was when the dialog opened. Each is tried on its own: a
@@ -277,8 +257,8 @@ void PlayTable::putBackPlacement()
 // leave the card cache with it.
 void PlayTable::optionsClosed()
 {
-    play->release();
-    CardLibrary::releaseBacksOtherThan(shared.CardBack);
+    game().release();
+    CardLibrary::releaseBacksOtherThan(backCode);
 }
 
 void PlayTable::MenuHelpAbout_Click()
@@ -307,11 +287,7 @@ void PlayTable::shutDown(ReleaseCards release)
     if (allDone)
         return;
     allDone = true;
-    const SettingsFile file(settingsLocation);
-    if (options.remembersOnExit())
-        file.writeEverything(options, *placement);
-    else
-        file.writePlacementOnly(options, *placement);
+    session->saveSettings(*placement);
     if (release == ReleaseCards::Yes)
         cdtTerm();
     endProgram();
@@ -342,15 +318,16 @@ void PlayTable::setDesignPlacement()
 
 void PlayTable::Form_Load()
 {
-    cdtInit(shared.CardWidth, shared.CardHeight);
-    shared.CardAspect = float(double(shared.CardHeight) / double(shared.CardWidth));
-    tableWidget->setCardAspect(shared.CardAspect);
+    std::int32_t width = 0, height = 0;
+    cdtInit(width, height);
+    cardAspect = float(double(height) / double(width));
+    tableWidget->setCardAspect(cardAspect);
     for (StatusPanel* panel : panels)
         panel->setAlignment(Qt::AlignCenter);
-    shared.CardBack = optionsDialog->cardBacks()[CardBacks::DefaultRow].BackCode;
-    takeOptions(loadStartingOptions(optionsDialog->cardBacks(),
-        [this](GameOptions& read) { SettingsFile(settingsLocation).read(read, *placement); }));
-    play->deal();
+    backCode = optionsDialog->cardBacks()[CardBacks::DefaultRow].BackCode;
+    session->setOptions(loadStartingOptions(optionsDialog->cardBacks(),
+        [this](GameOptions& read) { session->settingsFile().read(read, *placement); }));
+    game().deal();
     show();
     placement->keepCommandLinePlacementOnScreen();
 }
@@ -363,7 +340,7 @@ void PlayTable::Form_Load()
 // Coming back to the window draws the cards again, with the back design chosen meanwhile.
 void PlayTable::Form_Activate()
 {
-    tableWidget->setBack(shared.CardBack);
+    tableWidget->setBack(backCode);
     tableWidget->redrawCards(false);
 }
 

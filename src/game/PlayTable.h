@@ -1,12 +1,10 @@
 #pragma once
 
 #include "game/ExitSave.h"
-#include "game/StatusPanel.h"
-#include "rules/GameOptions.h"
-#include "rules/RandomSource.h"
-#include "settings/SettingsLocation.h"
-#include "shared/CommonVariables.h"
 #include "game/MainWindowPlacement.h"
+#include "game/StatusPanel.h"
+#include "rules/RandomSource.h"
+#include "shared/OneBased.h"
 
 #include <QMainWindow>
 #include <array>
@@ -14,17 +12,18 @@
 #include <memory>
 
 class Game;
-class Player;
+class GameOptions;
+class GameSession;
 class HelpWindow;
 class AboutBox;
 class QLabel;
 class TableWidget;
 class OptionsDialog;
 
-// The game window: the green table, the menu bar, the status bar with its three panels and the
-// winner's banner. It owns the game, its two players, the options they play by and the options
-// dialog, which edits a copy of them; it builds the players from the options and shows what the
-// game tells.
+// The game window: the green table, the menu bar, the status bar with its three panels, the
+// winner's banner and the dialogs. It owns the game session (the options, the game, its players
+// and the settings file), shows what the game tells, passes the table's presses on, and gives the
+// options dialog a copy of the options to edit.
 class PlayTable : public QMainWindow {
     Q_OBJECT
 public:
@@ -35,8 +34,8 @@ public:
     // Start-up: clears the game, sets up the card library and the options, deals, and shows.
     void Form_Load();
 
-    // Plays by the options as they now are: the names shown for the players, the back design drawn,
-    // the game's delays, and the players built anew where their kind changed.
+    // Plays by the options as they now are (see GameSession::applyOptions), with the names shown
+    // for the players and the back design drawn.
     void applyOptions();
 
     // The menu commands.
@@ -53,16 +52,21 @@ public:
     // What ending the process means; tests replace the real, immediate exit.
     void setProgramEnd(std::function<void()> end) { endProgram = std::move(end); }
 
-    Game& game() { return *play; }
+    Game& game();
     // The options the game plays by; a change reaches the game through applyOptions().
-    GameOptions& currentOptions() { return options; }
+    GameOptions& currentOptions();
     OptionsDialog& optionsEditor() { return *optionsDialog; }
     // Puts the current options on the options dialog and keeps the window's placement, which
     // Cancel puts back; the Options command then shows the dialog.
     void editOptions();
     // Built the first time the About command is given; null before.
     AboutBox* about() const { return aboutBox; }
-    CommonVariables& sharedVariables() { return shared; }
+    // The name the game shows for player 1 or 2.
+    QString displayName(int player) const { return displayNames[player]; }
+    // The back design face-down cards are drawn with.
+    int backDesign() const { return backCode; }
+    // The size every card is drawn at, that of one slot of the table's layout.
+    QSize cardSize() const;
     // Where the window lies, in twips, as the settings file and the options dialog see it.
     WindowPlacement& windowPlacement() { return *placement; }
     TableWidget* table() const { return tableWidget; }
@@ -78,8 +82,8 @@ protected:
 private:
     enum class ReleaseCards { No, Yes };
     void shutDown(ReleaseCards release);
-    void takeOptions(const GameOptions& chosen);
     void putBackPlacement();
+    void showOptions();
     void connectGame();
     void optionsClosed();
     void showDeal();
@@ -99,21 +103,21 @@ private:
     void Form_Terminate();
     void giveTheIconAfterThisPaint();
 
-    CommonVariables shared;
-    RandomSource random;
+    GameSession* session = nullptr;
+    // The players' names as shown, worked out from the options; the back design chosen by name.
+    OneBased<QString, 2> displayNames;
+    int backCode = 0;
+    // The card library's height divided by its width.
+    float cardAspect = 1;
     TableWidget* tableWidget = nullptr;
     std::array<StatusPanel*, 3> panels {};
     QLabel* WinnersBox = nullptr;
     QString winnersText;
-    GameOptions options;
     OptionsDialog* optionsDialog = nullptr;
     // The window's placement in twips (height, width, top, left) as it was when the options dialog
     // opened.
     std::array<float, 4> placementAtEdit {};
-    Game* play = nullptr;
-    std::array<Player*, 2> players {};
     QString programDirectory;
-    SettingsLocation settingsLocation;
     HelpWindow* helpWindow = nullptr;
     AboutBox* aboutBox = nullptr;
     std::function<void()> endProgram;

@@ -39,7 +39,7 @@ struct Loaded : LoadedSettings {
     // from them (display names and back design).
     QStringList state()
     {
-        return lines() << shared.PlayerNames[1] << shared.PlayerNames[2] << QString::number(shared.CardBack);
+        return lines() << shown.names[1] << shown.names[2] << QString::number(shown.back);
     }
 };
 

@@ -10,23 +10,30 @@
 #include "options/StartingOptions.h"
 #include "rules/GameOptions.h"
 #include "settings/SettingsFile.h"
-#include "shared/CommonVariables.h"
+#include "shared/OneBased.h"
 
-inline void loadSettings(
-    GameOptions& options, FakePlacement& placement, CommonVariables& shared, const QString& path)
+// What the game window takes from the options: the names it shows and the back design it draws.
+struct ShownChoices {
+    OneBased<QString, 2> names;
+    int back = 0;
+};
+
+inline ShownChoices loadSettings(GameOptions& options, FakePlacement& placement, const QString& path)
 {
     CardBacks backs;
     backs.fill();
-    shared.CardBack = backs[CardBacks::DefaultRow].BackCode;
+    ShownChoices shown;
+    shown.back = backs[CardBacks::DefaultRow].BackCode;
     options
         = loadStartingOptions(backs, [&](GameOptions& read) { SettingsFile(path).read(read, placement); });
-    shared.PlayerNames = resolvePlayerNames(options);
+    shown.names = resolvePlayerNames(options);
     if (const auto code = backs.codeForName(options.backName()))
-        shared.CardBack = *code;
+        shown.back = *code;
+    return shown;
 }
 
 struct LoadedSettings {
-    CommonVariables shared;
+    ShownChoices shown;
     FakePlacement placement;
     GameOptions options;
     QString path;
@@ -34,7 +41,7 @@ struct LoadedSettings {
     explicit LoadedSettings(const QString& path)
         : path(path)
     {
-        loadSettings(options, placement, shared, path);
+        shown = loadSettings(options, placement, path);
     }
 
     // The 23 lines a full write of the current options and placement holds.

@@ -6,6 +6,7 @@
 
 #include "game/PlayTable.h"
 #include "rules/Game.h"
+#include "rules/GameOptions.h"
 
 #include <QApplication>
 #include <QTest>
