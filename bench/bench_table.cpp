@@ -6,8 +6,8 @@
 #include "support/FakeGame.h"
 
 #include "cards/CardLibraryAccess.h"
-#include "game/TableLayout.h"
-#include "game/TablePicture.h"
+#include "ui/TableLayout.h"
+#include "ui/TablePicture.h"
 
 #include <QImage>
 #include <QPainter>

@@ -18,8 +18,8 @@
 // name=LENGTH (with WIDTH HEIGHT) names the game's first player, a person, with LENGTH letters.
 
 #include "cards/CardLibraryAccess.h"
-#include "game/PlayTable.h"
-#include "game/TableWidget.h"
+#include "ui/GameWindow.h"
+#include "ui/TableWidget.h"
 #include "rules/CardTable.h"
 #include "rules/Game.h"
 
@@ -182,7 +182,7 @@ void resizeAtRandom(QWidget& window, QSize last, int left = 500)
     });
 }
 
-void showEveryFace(PlayTable& window)
+void showEveryFace(GameWindow& window)
 {
     for (int slot = 1; slot <= CardTable::SlotCount; ++slot) {
         window.game().tableForTesting().turnUp(slot);
@@ -219,13 +219,13 @@ int main(int argc, char** argv)
     if (game) {
         if (sized)
             writeRememberedSize(scratch.path(), size, nameLength);
-        auto* window = new PlayTable(scratch.path());
+        auto* window = new GameWindow(scratch.path());
         if (after == "faces")
             then = [window] { showEveryFace(*window); };
         else if (after == "resizes")
             then = [window] { resizeAtRandom(*window, window->size()); };
         window->table()->installEventFilter(new FirstPaint(then));
-        window->Form_Load();
+        window->start();
     } else {
         auto* cards = new CardsWindow;
         cards->faces = after == "faces";

@@ -1,26 +1,23 @@
-# The program's sources outside the card library and the rules: windows, dialogs, the table's
-# view and the settings file.
+# The user interface: the game window, the table's view, the status bar, the help window, the
+# options dialog and the About box.
 target_sources(twinflip_core PRIVATE
   shared/CommandLine.cpp
   shared/ProgramIcon.cpp
-  game/EarlySignals.cpp
-  game/ExitSave.cpp
-  game/FrameExtents.cpp
-  game/HelpFileAccess.cpp
-  game/HelpFileLocation.cpp
-  game/HelpWindow.cpp
-  game/MainWindowPlacement.cpp
-  game/OpenDisplay.cpp
-  game/PlacementOnScreen.cpp
-  game/PlayTable.cpp
-  game/SignalRelay.cpp
-  game/SlotDescription.cpp
-  game/StatusPanel.cpp
-  game/StatusTexts.cpp
-  game/TableAccessibility.cpp
-  game/TableLayout.cpp
-  game/TablePicture.cpp
-  game/TableWidget.cpp
+  ui/ExitSave.cpp
+  ui/FrameExtents.cpp
+  ui/GameWindow.cpp
+  ui/HelpFileAccess.cpp
+  ui/HelpFileLocation.cpp
+  ui/HelpWindow.cpp
+  ui/MainWindowPlacement.cpp
+  ui/PlacementOnScreen.cpp
+  ui/SlotDescription.cpp
+  ui/StatusPanel.cpp
+  ui/StatusTexts.cpp
+  ui/TableAccessibility.cpp
+  ui/TableLayout.cpp
+  ui/TablePicture.cpp
+  ui/TableWidget.cpp
   about/AboutTexts.cpp
   about/AboutBox.cpp
   options/BackChooser.cpp

@@ -27,7 +27,7 @@ private slots:
     {
         TestTable test;
         test.start();
-        test.window.MenuHelpAbout_Click();
+        test.window.showAbout();
         AboutBox* about = test.window.about();
         QVERIFY(QTest::qWaitForWindowActive(about));
         QCOMPARE(about->windowTitle(), "Twinflip - About");
@@ -51,12 +51,12 @@ private slots:
     {
         TestTable test;
         test.start();
-        test.window.MenuHelpAbout_Click();
-        test.window.MenuHelpAbout_Click();
+        test.window.showAbout();
+        test.window.showAbout();
         QCOMPARE(visibleAboutBoxes(), 1);
         test.window.about()->CmdOK->click();
         QCOMPARE(visibleAboutBoxes(), 0);
-        test.window.MenuHelpAbout_Click();
+        test.window.showAbout();
         QCOMPARE(visibleAboutBoxes(), 1);
     }
 
@@ -71,7 +71,7 @@ private slots:
         QFETCH(int, key);
         TestTable test;
         test.start();
-        test.window.MenuHelpAbout_Click();
+        test.window.showAbout();
         QVERIFY(QTest::qWaitForWindowActive(test.window.about()));
         QTest::keyClick(test.window.about(), Qt::Key(key));
         QVERIFY(!test.window.about()->isVisible());
@@ -85,7 +85,7 @@ private slots:
         for (int k = 1; k <= 4; ++k)
             test.options().setDelayCaption(k, "0");
         test.window.applyOptions();
-        test.window.MenuHelpAbout_Click();
+        test.window.showAbout();
         QApplication::setActiveWindow(test.window.about());
         QVERIFY(QTest::qWaitForWindowActive(test.window.about()));
         QVERIFY(!test.game().isHeld());

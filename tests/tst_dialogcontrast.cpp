@@ -44,7 +44,7 @@ struct DesktopPalette {
 QWidget* showPage(TestTable& test, const QString& page)
 {
     if (page == QLatin1String("About")) {
-        test.window.MenuHelpAbout_Click();
+        test.window.showAbout();
         return test.window.about();
     }
     OptionsDialog& options = test.dialog();

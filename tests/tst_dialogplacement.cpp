@@ -17,7 +17,7 @@ QList<QPoint> offCentreAtEachOpening(TestTable& test, int openings)
 {
     QList<QPoint> offCentre;
     for (int opening = 1; opening <= openings; ++opening) {
-        test.window.MenuGameOptions_Click();
+        test.window.openOptions();
         offCentre << test.dialog().geometry().center() - test.window.geometry().center();
         test.dialog().CmdCancel->click();
     }
@@ -43,7 +43,7 @@ QList<QPoint> offsetsPrinted(const QByteArray& output)
     return offsets;
 }
 
-bool placedOuter(PlayTable& window, const QRect& outer)
+bool placedOuter(GameWindow& window, const QRect& outer)
 {
     window.move(outer.topLeft());
     window.resize(outer.size() - (window.frameSize() - window.size()));
@@ -79,7 +79,7 @@ private slots:
         test.start();
         const QRect screen = test.window.screen()->availableGeometry();
         QVERIFY(placedOuter(test.window, QRect(screen.bottomRight() - QPoint(300, 200), QSize(621, 450))));
-        test.window.MenuGameOptions_Click();
+        test.window.openOptions();
         const QRect opened = test.dialog().frameGeometry();
         test.dialog().CmdCancel->click();
         QVERIFY2(screen.contains(opened),

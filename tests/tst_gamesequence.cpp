@@ -12,7 +12,7 @@
 #include "support/SettingsFileBytes.h"
 #include "support/TestTable.h"
 
-#include "game/TableWidget.h"
+#include "ui/TableWidget.h"
 #include "options/UpDownSpinner.h"
 
 #include <QAccessible>
@@ -72,7 +72,7 @@ void clickCard(TableWidget* table, QAccessibleInterface* card)
     QTest::mouseClick(table, Qt::LeftButton, {}, table->mapFromGlobal(card->rect().center()));
 }
 
-QAction* gameCommand(PlayTable& window, const QString& caption)
+QAction* gameCommand(GameWindow& window, const QString& caption)
 {
     for (QAction* menu : window.menuBar()->actions())
         for (QAction* command : menu->menu()->actions())
@@ -82,7 +82,7 @@ QAction* gameCommand(PlayTable& window, const QString& caption)
 }
 
 // The three panels and, while it is shown, the banner.
-QString statusState(PlayTable& window)
+QString statusState(GameWindow& window)
 {
     QStringList parts;
     for (int panel = 1; panel <= 3; ++panel)
@@ -93,7 +93,7 @@ QString statusState(PlayTable& window)
 }
 
 // The table's present and face-up cards, then the status bar.
-QString tableState(PlayTable& window)
+QString tableState(GameWindow& window)
 {
     const QList<QAccessibleInterface*> cards = presentCards(window.table());
     return QStringLiteral("%1 cards, %2 up | ").arg(cards.size()).arg(faceUpCount(cards))
@@ -229,7 +229,7 @@ QAccessibleInterface* cardAt(TableWidget* table, const QString& place)
 }
 
 // The table's present and face-up cards, the face-up ones by place and name, then the status bar.
-QString faceUpState(PlayTable& window)
+QString faceUpState(GameWindow& window)
 {
     const QList<QAccessibleInterface*> cards = presentCards(window.table());
     QStringList up;
@@ -251,7 +251,7 @@ QStringList tableReadOut(TableWidget* table)
 }
 
 // The score of the player whose turn panel 2 names.
-int moverScore(PlayTable& window)
+int moverScore(GameWindow& window)
 {
     const QString mover = window.statusPanel(2)->text().section("'s Turn", 0, 0);
     for (int panel : { 1, 3 })
@@ -332,7 +332,7 @@ private:
 };
 
 // Reads the delay captions through the Options command and leaves the dialog with Cancel.
-QString delaysThroughTheOptionsDialog(PlayTable& window)
+QString delaysThroughTheOptionsDialog(GameWindow& window)
 {
     QString shown;
     QTimer poll;
@@ -476,7 +476,7 @@ private slots:
             settings[5] };
         const bool twoComputers = players.kind1 == "Computer" && players.kind2 == "Computer";
         startWith(test, players, { "0.1", "0.1", "0.1", "0.2" });
-        PlayTable& window = test.window;
+        GameWindow& window = test.window;
         SeenStates seen([&window] { return statusState(window); });
         bool ended = false;
         seen.until([&ended](const QString& state) {
@@ -506,7 +506,7 @@ private slots:
         QFETCH(QString, dealt);
         TestTable test(1);
         startWith(test, computerOpens ? ComputerAnnAgainstBob : AnnAgainstBob, delays);
-        PlayTable& window = test.window;
+        GameWindow& window = test.window;
         SeenStates seen([&window] { return tableState(window); });
         seen.then(
             [&] { return tableState(window) == pausing; }, [&] { askForADealInThePause(window, seen); });
@@ -538,7 +538,7 @@ private slots:
         TestTable test(1);
         const QStringList delays { "1", "4", "5", "15" };
         startWith(test, AnnAgainstBob, delays);
-        PlayTable& window = test.window;
+        GameWindow& window = test.window;
         SeenStates seen([&window] { return tableState(window); });
         const QString pause = "52 cards, 2 up";
         seen.then([&] { return tableState(window).startsWith(pause); },
@@ -586,7 +586,7 @@ private slots:
         QFETCH(QStringList, expected);
         TestTable test(TieSeed);
         startWith(test, AnnAgainstBob, { "0.1", "0.1", "0.1", "0.2" });
-        PlayTable& window = test.window;
+        GameWindow& window = test.window;
         TableWidget* table = window.table();
         RememberingPlayer player;
         // The second card of a move is up only during the move's pause, while its press is handled.
@@ -634,7 +634,7 @@ private slots:
             + afterwards;
         TestTable test(1);
         startWith(test, computerOpens ? ComputerAnnAgainstBob : AnnAgainstBob, delays);
-        PlayTable& window = test.window;
+        GameWindow& window = test.window;
         SeenStates seen([&window] { return tableState(window); });
         seen.then([&] { return tableState(window) == pausing; },
             [&] {
@@ -673,7 +673,7 @@ private slots:
             + afterwards;
         TestTable test(1);
         startWith(test, AnnAgainstBob, { "0.1", "0.1", "0.1", "15" });
-        PlayTable& window = test.window;
+        GameWindow& window = test.window;
         const QString turn = (player == 1 ? "Ann" : "Bob") + QStringLiteral("'s Turn");
         SeenStates seen([&window] { return faceUpState(window); });
         seen.then(
@@ -707,7 +707,7 @@ private slots:
     {
         TestTable test(7);
         startWith(test, { "Computer", "", "10", "Computer", "", "0" }, { "0.1", "0.1", "0.1", "2" });
-        PlayTable& window = test.window;
+        GameWindow& window = test.window;
         SeenStates seen([&window] { return statusState(window); });
         const QString over = "the wait between games is over";
         seen.then([&] { return window.winnersBox()->isVisible(); },
@@ -731,7 +731,7 @@ private:
     // no card is up.
     static void playAsPerson(TestTable& test, SeenStates& seen)
     {
-        PlayTable& window = test.window;
+        GameWindow& window = test.window;
         const QString turn = window.statusPanel(1)->text().section(" : ", 0, 0) + "'s Turn";
         const auto ended = [&seen] { return seen.list().join('\n').contains("banner: "); };
         for (int move = 0; !ended(); ++move) {
@@ -789,7 +789,7 @@ private:
     // The Options command; once its dialog has gone, the window is made active again as a window
     // manager does (the offscreen platform gives the activation back to no window).
     // The Options command, and the game window made active again once the dialog has closed.
-    static void optionsThenBackToTheWindow(PlayTable& window, SeenStates& seen)
+    static void optionsThenBackToTheWindow(GameWindow& window, SeenStates& seen)
     {
         gameCommand(window, "&Options")->trigger();
         QObject::connect(
@@ -808,7 +808,7 @@ private:
 
     // Clicks the cards at these places in the table's list, one after another, the list as it
     // stands before the first click; a click waits until fewer than two cards are up.
-    static void clickCards(PlayTable& window, const QList<int>& places)
+    static void clickCards(GameWindow& window, const QList<int>& places)
     {
         const QList<QAccessibleInterface*> cards = presentCards(window.table());
         for (int place : places) {
@@ -818,7 +818,7 @@ private:
     }
 
     // Asks for a deal by the Deal command and marks a quarter of the one-second pause from then on.
-    static void askForADealInThePause(PlayTable& window, SeenStates& seen)
+    static void askForADealInThePause(GameWindow& window, SeenStates& seen)
     {
         seen.note("Deal");
         gameCommand(window, "&Deal")->trigger();

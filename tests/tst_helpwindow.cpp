@@ -64,7 +64,7 @@ class TestHelpWindow : public QObject {
 
     QTextBrowser* openHelp(TestTable& test)
     {
-        test.window.MenuHelpHelpTopics_Click();
+        test.window.showHelp();
         auto* help = test.window.findChild<QTextBrowser*>();
         return help && help->isVisible() ? help : nullptr;
     }

@@ -90,7 +90,7 @@ private slots:
         playToTheEnd(test);
         QVERIFY(test.window.winnersBox()->isVisible());
         verifyShownAsTyped(test.window.winnersBox(), "Congratulations\n" + firstName + " Wins!", 2);
-        test.window.MenuGameExit_Click();
+        test.window.exitGame();
         QCOMPARE(test.programEnds, 1);
     }
 };

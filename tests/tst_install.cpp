@@ -1,7 +1,7 @@
 // `cmake --install` into a temporary prefix gives a working program and the files a desktop needs,
 // and the desktop entry and the AppStream metainfo pass their validators.
 
-#include "game/HelpFileLocation.h"
+#include "ui/HelpFileLocation.h"
 
 #include <QDir>
 #include <QFileInfo>

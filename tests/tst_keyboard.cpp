@@ -4,9 +4,9 @@
 #include "support/FakeGame.h"
 #include "support/TestTable.h"
 
-#include "game/SlotDescription.h"
+#include "ui/SlotDescription.h"
 #include "rules/TableCursor.h"
-#include "game/TableWidget.h"
+#include "ui/TableWidget.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -10,7 +10,7 @@
 
 #include "about/AboutBox.h"
 #include "cards/CardLibraryAccess.h"
-#include "game/TableWidget.h"
+#include "ui/TableWidget.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -111,7 +111,7 @@ private:
         else if (name == "press a slot")
             pressSlot(1 + below(52));
         else if (name == "deal")
-            test.window.MenuGameDeal_Click();
+            test.window.deal();
         else if (name == "player kind")
             applyOptions([&] { options.setPerson(player, !chance(50)); });
         else if (name == "skill")
@@ -203,7 +203,7 @@ private:
     void useOptionsDialog()
     {
         OptionsDialog& options = test.dialog();
-        test.window.MenuGameOptions_Click();
+        test.window.openOptions();
         for (int i = below(4); i > 0; --i) {
             options.TabStrip1->setCurrentIndex(below(4));
             chooseBackByPress(options);
@@ -236,7 +236,7 @@ private:
 
     void useAboutBox()
     {
-        test.window.MenuHelpAbout_Click();
+        test.window.showAbout();
         QCoreApplication::processEvents();
         test.window.about()->CmdOK->click();
     }

@@ -7,7 +7,7 @@
 #include "support/TestTable.h"
 
 #include "cards/CardLibraryAccess.h"
-#include "game/TableWidget.h"
+#include "ui/TableWidget.h"
 #include "options/BackGridKeys.h"
 #include "options/UpDownSpinner.h"
 
@@ -215,7 +215,7 @@ private slots:
         TestTable test;
         test.start();
         const int tableImages = CardLibrary::cachedImageCount();
-        test.window.MenuGameOptions_Click();
+        test.window.openOptions();
         QVERIFY(test.dialog().isVisible());
         selectTab(test.dialog(), "Deck");
         test.dialog().repaint();

@@ -5,7 +5,7 @@
 
 #include "support/TestTable.h"
 
-#include "game/PlacementOnScreen.h"
+#include "ui/PlacementOnScreen.h"
 #include "support/DisplayWithWindowManager.h"
 #include "support/SettingsFileBytes.h"
 #include "support/X11Windows.h"

@@ -4,8 +4,8 @@
 #include "about/AboutBox.h"
 #include "cards/CardLibraryAccess.h"
 #include "rules/Game.h"
-#include "game/PlayTable.h"
-#include "game/TableWidget.h"
+#include "ui/GameWindow.h"
+#include "ui/TableWidget.h"
 #include "options/OptionsDialog.h"
 #include "support/ExpectedTable.h"
 #include "support/TestTable.h"
@@ -35,7 +35,7 @@ private slots:
     {
         TestTable test;
         test.start();
-        PlayTable& window = test.window;
+        GameWindow& window = test.window;
 
         const QSize table = window.table()->size();
         QCOMPARE(table, QSize(621, 385));
@@ -66,7 +66,7 @@ private slots:
     {
         TestTable test;
         test.start();
-        PlayTable& window = test.window;
+        GameWindow& window = test.window;
         window.game().tableForTesting().turnUp(17);
         window.resize(1200, 900);
         QTRY_COMPARE(window.table()->tableLayout().area(), window.table()->size());
@@ -95,7 +95,7 @@ private slots:
             file.write("<html><body><h1>Rules of the game</h1></body></html>");
         }
         test.start();
-        test.window.MenuHelpHelpTopics_Click();
+        test.window.showHelp();
         auto* help = test.window.findChild<QTextBrowser*>();
         QVERIFY(help && help->isVisible());
         QVERIFY(help->toPlainText().contains(fileThere ? "Rules of the game" : helpFile));
@@ -142,7 +142,7 @@ private slots:
         const QList<QSize> sizes { { 16, 16 }, { 24, 24 }, { 32, 32 }, { 48, 48 }, { 64, 64 }, { 128, 128 },
             { 256, 256 } };
         QTRY_COMPARE(test.window.windowIcon().availableSizes(), sizes);
-        test.window.MenuHelpAbout_Click();
+        test.window.showAbout();
         QVERIFY(QTest::qWaitForWindowExposed(test.window.about()));
         QCOMPARE(test.window.about()->windowIcon().availableSizes(), sizes);
         const QPixmap shown = test.window.about()->picIcon->pixmap();

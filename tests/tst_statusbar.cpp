@@ -5,9 +5,9 @@
 #include "support/SettingsFileBytes.h"
 #include "support/TestTable.h"
 
-#include "game/StatusTexts.h"
+#include "ui/StatusTexts.h"
 
-#include "game/TableWidget.h"
+#include "ui/TableWidget.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -17,7 +17,7 @@
 namespace {
 
 // The panels lie side by side inside the status bar, none over another.
-void verifyPanelsApart(PlayTable& window)
+void verifyPanelsApart(GameWindow& window)
 {
     const QRect bar = window.statusBar()->rect();
     for (int i = 1; i <= 3; ++i) {
@@ -167,7 +167,7 @@ private slots:
         test.window.editOptions();
         QCOMPARE(test.dialog().PlayerName[1]->text(), name);
 
-        test.window.MenuGameExit_Click();
+        test.window.exitGame();
         QCOMPARE(test.programEnds, 1);
         QFile file(test.settingsPath());
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(shown(test, watch), freshPaint(test));
         QVERIFY(test.window.table()->tableLayout().cardSize().width() > 47);
 
-        test.window.MenuGameDeal_Click();
+        test.window.deal();
         QCOMPARE(table.countFaceUpPresent(), 0);
         QCOMPARE(shown(test, watch), freshPaint(test));
 

@@ -3,9 +3,9 @@
 
 #include "support/TestTable.h"
 
-#include "game/StatusTexts.h"
+#include "ui/StatusTexts.h"
 
-#include "game/TableWidget.h"
+#include "ui/TableWidget.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -16,13 +16,13 @@
 
 namespace {
 
-QMenu* gameMenu(PlayTable& window)
+QMenu* gameMenu(GameWindow& window)
 {
     return window.menuBar()->actions().first()->menu();
 }
 
 // Opens the Game menu with the mouse and closes it again, as a player browsing the menu does.
-void browseTheGameMenu(PlayTable& window)
+void browseTheGameMenu(GameWindow& window)
 {
     QMenuBar* bar = window.menuBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().first()).center());
@@ -34,7 +34,7 @@ void browseTheGameMenu(PlayTable& window)
 }
 
 // Another program takes the focus, then the player comes back to the game.
-void switchAwayAndBack(PlayTable& window)
+void switchAwayAndBack(GameWindow& window)
 {
     QWidget other;
     other.show();
@@ -78,7 +78,7 @@ private slots:
     void firstActivationAsTheMenuClosesKeepsThePrompt()
     {
         TestTable test;
-        test.window.Form_Load();
+        test.window.start();
         test.endGame();
         QMenuBar* bar = test.window.menuBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().first()).center());
@@ -135,7 +135,7 @@ private slots:
         test.options().setPerson(1, false);
         test.window.applyOptions();
         QCOMPARE(test.game().phase(), Game::Phase::ComputerAboutToMove);
-        test.window.MenuGameOptions_Click();
+        test.window.openOptions();
         QTRY_VERIFY(test.dialog().isVisible());
         QVERIFY(test.game().isHeld());
         QVERIFY(!test.game().isPausing());

@@ -4,7 +4,7 @@
 // into a fresh image of the same size, at the slots of the given layout, over bare table.
 
 #include "cards/CardLibraryAccess.h"
-#include "game/TableLayout.h"
+#include "ui/TableLayout.h"
 #include "rules/CardTable.h"
 
 #include <QImage>

@@ -3,7 +3,7 @@
 // inside lies from the middle of the game window's inside, as "dx dy", and leaves it with Cancel;
 // then ends through Exit.
 
-#include "game/PlayTable.h"
+#include "ui/GameWindow.h"
 #include "options/OptionsDialog.h"
 
 #include <QApplication>
@@ -20,7 +20,7 @@ bool framed(QWidget& window)
         && QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); }, 20000);
 }
 
-void reportAndCancel(PlayTable* window)
+void reportAndCancel(GameWindow* window)
 {
     OptionsDialog& options = window->optionsEditor();
     if (framed(options)) {
@@ -35,15 +35,15 @@ void reportAndCancel(PlayTable* window)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    auto* window = new PlayTable(QCoreApplication::applicationDirPath());
-    window->Form_Load();
+    auto* window = new GameWindow(QCoreApplication::applicationDirPath());
+    window->start();
     if (!framed(*window))
         return 2;
     for (int opening = 1; opening <= 3; ++opening) {
-        window->MenuGameOptions_Click();
+        window->openOptions();
         reportAndCancel(window);
     }
     std::fflush(stdout);
-    window->MenuGameExit_Click();
+    window->exitGame();
     return 3; // the program must have ended through its shutdown before this
 }

@@ -4,7 +4,7 @@
 // so a test that looks at the pixels first lets the widget paint what it was asked to; the areas
 // of the paints tell what each change asked for.
 
-#include "game/TableWidget.h"
+#include "ui/TableWidget.h"
 
 #include <QBackingStore>
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 //   scripted-twinflip f3 | close | destroy | deal-deferred-then-f3
 //                     | deal-in-computer-move-then-f3 | deal-in-computer-move-dealt-then-f3
 
-#include "game/PlayTable.h"
+#include "ui/GameWindow.h"
 #include "rules/Game.h"
 #include "rules/GameOptions.h"
 
@@ -36,7 +36,7 @@ void once(std::function<bool()> ready, std::function<void()> action)
 }
 
 // The seconds each delay pauses the game now.
-void reportDelays(PlayTable* window)
+void reportDelays(GameWindow* window)
 {
     QStringList delays;
     for (int k = 1; k <= 4; ++k)
@@ -52,7 +52,7 @@ bool isBetweenTheComputersCards(const Game& game)
 
 // Deal (F2) while the computer is between its two cards, which defers the deal; report what the
 // deferral left, then Exit before the move has ended.
-void dealDuringAMoveThenExit(PlayTable* window)
+void dealDuringAMoveThenExit(GameWindow* window)
 {
     const Game& game = window->game();
     once([&game] { return isBetweenTheComputersCards(game); },
@@ -65,7 +65,7 @@ void dealDuringAMoveThenExit(PlayTable* window)
 
 // Deal (F2) while the computer is between its two cards, and report what the deferral left;
 // then Exit, at once or once the move has ended and the deferred deal has been made.
-void dealDuringAComputersMove(PlayTable* window, bool awaitTheDeal)
+void dealDuringAComputersMove(GameWindow* window, bool awaitTheDeal)
 {
     Game& game = window->game();
     once([&game] { return isBetweenTheComputersCards(game); },
@@ -82,7 +82,7 @@ void dealDuringAComputersMove(PlayTable* window, bool awaitTheDeal)
         });
 }
 
-void runScript(const QString& script, PlayTable* window)
+void runScript(const QString& script, GameWindow* window)
 {
     if (script == "f3")
         afterMs(200, [window] { QTest::keyClick(window, Qt::Key_F3); });
@@ -103,8 +103,8 @@ void runScript(const QString& script, PlayTable* window)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    auto* window = new PlayTable(QCoreApplication::applicationDirPath());
-    window->Form_Load();
+    auto* window = new GameWindow(QCoreApplication::applicationDirPath());
+    window->start();
     runScript(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString(), window);
     app.exec();
     return 3; // the program must have ended through its shutdown before this

@@ -3,8 +3,8 @@
 // The game window as a test uses it: its files in a temporary directory, a seeded random source,
 // and a shutdown that records that it ended the program instead of ending the test.
 
-#include "game/PlayTable.h"
-#include "game/TableWidget.h"
+#include "ui/GameWindow.h"
+#include "ui/TableWidget.h"
 #include "options/OptionsDialog.h"
 #include "rules/Game.h"
 
@@ -17,7 +17,7 @@
 struct TestTable {
     QTemporaryDir dir;
     int programEnds = 0;
-    PlayTable window;
+    GameWindow window;
 
     explicit TestTable(std::uint64_t seed = 1)
         : TestTable(RandomSource::SeedFunction([seed] { return seed; }))
@@ -32,7 +32,7 @@ struct TestTable {
     // Loads and shows the window as at start-up.
     void start()
     {
-        window.Form_Load();
+        window.start();
         QVERIFY(QTest::qWaitForWindowActive(&window));
     }
     // Shows the options dialog with the current options, as the Options command does, without its

@@ -1,4 +1,4 @@
-#include "game/StatusTexts.h"
+#include "ui/StatusTexts.h"
 
 QString StatusTexts::score(const QString& name, int score)
 {

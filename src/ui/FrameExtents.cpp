@@ -1,4 +1,4 @@
-#include "game/FrameExtents.h"
+#include "ui/FrameExtents.h"
 
 #include <QGuiApplication>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-#include "game/SignalRelay.h"
+#include "app/SignalRelay.h"
 
-#include "game/EarlySignals.h"
+#include "app/EarlySignals.h"
 
 #include <QSocketNotifier>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "game/TableLayout.h"
+#include "ui/TableLayout.h"
 
 #include "rules/CardTable.h"
 #include "shared/Rounding.h"

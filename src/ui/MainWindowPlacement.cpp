@@ -1,7 +1,7 @@
-#include "game/MainWindowPlacement.h"
+#include "ui/MainWindowPlacement.h"
 
-#include "game/FrameExtents.h"
-#include "game/PlacementOnScreen.h"
+#include "ui/FrameExtents.h"
+#include "ui/PlacementOnScreen.h"
 #include "shared/Rounding.h"
 
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "game/ExitSave.h"
+#include "ui/ExitSave.h"
 
 #include <cstdlib>
 #include <utility>

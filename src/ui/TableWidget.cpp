@@ -1,10 +1,10 @@
-#include "game/TableWidget.h"
+#include "ui/TableWidget.h"
 
 #include "cards/CardLibraryAccess.h"
 #include "rules/CardTable.h"
-#include "game/TableAccessibility.h"
+#include "ui/TableAccessibility.h"
 #include "rules/TableCursor.h"
-#include "game/TablePicture.h"
+#include "ui/TablePicture.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

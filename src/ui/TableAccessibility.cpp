@@ -1,8 +1,8 @@
-#include "game/TableAccessibility.h"
+#include "ui/TableAccessibility.h"
 
 #include "rules/CardTable.h"
-#include "game/SlotDescription.h"
-#include "game/TableWidget.h"
+#include "ui/SlotDescription.h"
+#include "ui/TableWidget.h"
 
 #include <QAccessibleWidget>
 #include <array>

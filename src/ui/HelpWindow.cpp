@@ -1,4 +1,4 @@
-#include "game/HelpWindow.h"
+#include "ui/HelpWindow.h"
 
 #include <QImage>
 #include <QKeyEvent>

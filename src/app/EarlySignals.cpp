@@ -1,4 +1,4 @@
-#include "game/EarlySignals.h"
+#include "app/EarlySignals.h"
 
 #include <cerrno>
 #include <pthread.h>

@@ -1,4 +1,4 @@
-#include "game/SlotDescription.h"
+#include "ui/SlotDescription.h"
 
 #include "rules/CardTable.h"
 

@@ -1,4 +1,4 @@
-#include "game/HelpFileLocation.h"
+#include "ui/HelpFileLocation.h"
 
 #include <QDir>
 #include <QFileInfo>

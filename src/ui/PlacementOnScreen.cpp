@@ -1,4 +1,4 @@
-#include "game/PlacementOnScreen.h"
+#include "ui/PlacementOnScreen.h"
 
 #include <algorithm>
 

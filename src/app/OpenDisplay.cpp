@@ -1,4 +1,4 @@
-#include "game/OpenDisplay.h"
+#include "app/OpenDisplay.h"
 
 #include "shared/CommandLine.h"
 

@@ -1,7 +1,7 @@
-#include "game/TablePicture.h"
+#include "ui/TablePicture.h"
 
 #include "cards/CardLibraryAccess.h"
-#include "game/TableLayout.h"
+#include "ui/TableLayout.h"
 #include "rules/CardTable.h"
 
 #include <QPainter>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/ExitSave.h"
-#include "game/MainWindowPlacement.h"
-#include "game/StatusPanel.h"
+#include "ui/ExitSave.h"
+#include "ui/MainWindowPlacement.h"
+#include "ui/StatusPanel.h"
 #include "rules/RandomSource.h"
 #include "shared/OneBased.h"
 
@@ -24,31 +24,31 @@ class OptionsDialog;
 // winner's banner and the dialogs. It owns the game session (the options, the game, its players
 // and the settings file), shows what the game tells, passes the table's presses on, and gives the
 // options dialog a copy of the options to edit.
-class PlayTable : public QMainWindow {
+class GameWindow : public QMainWindow {
     Q_OBJECT
 public:
     // `programDirectory` holds the program; the settings and help files are found from it.
-    explicit PlayTable(const QString& programDirectory, RandomSource::SeedFunction seeds = {});
-    ~PlayTable() override;
+    explicit GameWindow(const QString& programDirectory, RandomSource::SeedFunction seeds = {});
+    ~GameWindow() override;
 
     // Start-up: clears the game, sets up the card library and the options, deals, and shows.
-    void Form_Load();
+    void start();
 
     // Plays by the options as they now are (see GameSession::applyOptions), with the names shown
     // for the players and the back design drawn.
     void applyOptions();
 
     // The menu commands.
-    void MenuGameDeal_Click();
-    void MenuGameOptions_Click();
-    void MenuGameExit_Click();
-    void MenuHelpHelpTopics_Click();
-    void MenuHelpAbout_Click();
+    void deal();
+    void openOptions();
+    void exitGame();
+    void showHelp();
+    void showAbout();
 
     // The one way the program ends: writes the settings file (in full when the options are to be
     // remembered, else only the window's placement), releases the card library and ends the
     // process at once. It runs at most once.
-    void AllDone();
+    void quit();
     // What ending the process means; tests replace the real, immediate exit.
     void setProgramEnd(std::function<void()> end) { endProgram = std::move(end); }
 
@@ -83,7 +83,7 @@ private:
     enum class ReleaseCards { No, Yes };
     void shutDown(ReleaseCards release);
     void putBackPlacement();
-    void showOptions();
+    void showChosenOptions();
     void connectGame();
     void optionsClosed();
     void showDeal();
@@ -97,10 +97,8 @@ private:
     void createWinnersBox();
     void createMenus();
     void setDesignPlacement();
-    void Form_Activate();
-    void Form_GotFocus();
-    void Form_Unload();
-    void Form_Terminate();
+    void redrawOnActivation();
+    void showScoresOnReturn();
     void giveTheIconAfterThisPaint();
 
     GameSession* session = nullptr;
@@ -124,6 +122,6 @@ private:
     MainWindowPlacement* placement = nullptr;
     bool allDone = false;
     bool iconRequested = false;
-    // A lost display ends the process through exit(); it still leads through AllDone.
+    // A lost display ends the process through exit(); it still leads through quit.
     ExitSave exitSave { [this] { shutDown(ReleaseCards::No); } };
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/TableLayout.h"
-#include "game/TablePicture.h"
+#include "ui/TableLayout.h"
+#include "ui/TablePicture.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "game/HelpFileAccess.h"
+#include "ui/HelpFileAccess.h"
 
 #include "shared/RegularFileRead.h"
 

@@ -1,14 +1,13 @@
-#include "game/PlayTable.h"
+#include "ui/GameWindow.h"
 
 #include "about/AboutBox.h"
 #include "cards/CardLibraryAccess.h"
-#include "game/HelpFileLocation.h"
-#include "game/HelpWindow.h"
-#include "game/SignalRelay.h"
-#include "game/StatusPanel.h"
-#include "game/StatusTexts.h"
-#include "game/TablePicture.h"
-#include "game/TableWidget.h"
+#include "ui/HelpFileLocation.h"
+#include "ui/HelpWindow.h"
+#include "ui/StatusPanel.h"
+#include "ui/StatusTexts.h"
+#include "ui/TablePicture.h"
+#include "ui/TableWidget.h"
 #include "options/OptionsDialog.h"
 #include "options/PlayerNames.h"
 #include "options/StartingOptions.h"
@@ -56,7 +55,7 @@ QAction* addCommand(QMenu* menu, const QString& caption, QKeySequence key)
 
 } // namespace
 
-PlayTable::PlayTable(const QString& programDirectory, RandomSource::SeedFunction seeds)
+GameWindow::GameWindow(const QString& programDirectory, RandomSource::SeedFunction seeds)
     : session(new GameSession(std::move(seeds), SettingsLocation::forProgram(programDirectory), this))
     , programDirectory(programDirectory)
     , endProgram(endProcessNow)
@@ -65,7 +64,7 @@ PlayTable::PlayTable(const QString& programDirectory, RandomSource::SeedFunction
     setWindowTitle(QStringLiteral("Twinflip"));
     optionsDialog = new OptionsDialog(this);
     connect(optionsDialog, &OptionsDialog::optionsChosen, session, &GameSession::setOptions);
-    connect(optionsDialog, &QDialog::rejected, this, &PlayTable::putBackPlacement);
+    connect(optionsDialog, &QDialog::rejected, this, &GameWindow::putBackPlacement);
     tableWidget = new TableWidget(game().table(), this);
     setCentralWidget(tableWidget);
     createStatusBar();
@@ -74,48 +73,47 @@ PlayTable::PlayTable(const QString& programDirectory, RandomSource::SeedFunction
     keepRoomForThePrompt();
     setDesignPlacement();
     connectGame();
-    connect(tableWidget, &TableWidget::focusGained, this, &PlayTable::Form_GotFocus);
-    connect(optionsDialog, &QDialog::finished, this, &PlayTable::optionsClosed);
-    connect(new SignalRelay(this), &SignalRelay::terminationRequested, this, &PlayTable::AllDone);
+    connect(tableWidget, &TableWidget::focusGained, this, &GameWindow::showScoresOnReturn);
+    connect(optionsDialog, &QDialog::finished, this, &GameWindow::optionsClosed);
 }
 
-void PlayTable::connectGame()
+void GameWindow::connectGame()
 {
     const Game* play = &game();
-    connect(play, &Game::dealt, this, &PlayTable::showDeal);
+    connect(play, &Game::dealt, this, &GameWindow::showDeal);
     connect(play, &Game::cardTurnedUp, this, [this](int slot) { showSlots(slot, slot); });
-    connect(play, &Game::pairTaken, this, &PlayTable::showSlots);
-    connect(play, &Game::nonPairTurnedBack, this, &PlayTable::showSlots);
-    connect(play, &Game::scoreChanged, this, &PlayTable::showScores);
-    connect(play, &Game::turnPassed, this, &PlayTable::showScores);
-    connect(play, &Game::gameOver, this, &PlayTable::showGameOver);
-    connect(session, &GameSession::optionsApplied, this, &PlayTable::showOptions);
+    connect(play, &Game::pairTaken, this, &GameWindow::showSlots);
+    connect(play, &Game::nonPairTurnedBack, this, &GameWindow::showSlots);
+    connect(play, &Game::scoreChanged, this, &GameWindow::showScores);
+    connect(play, &Game::turnPassed, this, &GameWindow::showScores);
+    connect(play, &Game::gameOver, this, &GameWindow::showGameOver);
+    connect(session, &GameSession::optionsApplied, this, &GameWindow::showChosenOptions);
     connect(tableWidget, &TableWidget::cardPressed, session, &GameSession::pressCard);
 }
 
-Game& PlayTable::game()
+Game& GameWindow::game()
 {
     return session->game();
 }
 
-GameOptions& PlayTable::currentOptions()
+GameOptions& GameWindow::currentOptions()
 {
     return session->options();
 }
 
-QSize PlayTable::cardSize() const
+QSize GameWindow::cardSize() const
 {
     return tableWidget->tableLayout().cardSize();
 }
 
-void PlayTable::applyOptions()
+void GameWindow::applyOptions()
 {
     session->applyOptions();
 }
 
 // The names shown for the players and the back design follow the options; a back's name that
 // matches no design keeps the design drawn.
-void PlayTable::showOptions()
+void GameWindow::showChosenOptions()
 {
     const GameOptions& options = session->options();
     displayNames = resolvePlayerNames(session->options());
@@ -124,7 +122,7 @@ void PlayTable::showOptions()
     tableWidget->setBack(backCode);
 }
 
-void PlayTable::showDeal()
+void GameWindow::showDeal()
 {
     WinnersBox->setVisible(false);
     tableWidget->setBack(backCode);
@@ -132,14 +130,14 @@ void PlayTable::showDeal()
     showScores();
 }
 
-void PlayTable::showSlots(int first, int second)
+void GameWindow::showSlots(int first, int second)
 {
     tableWidget->setBack(backCode);
     tableWidget->showSlot(first);
     tableWidget->showSlot(second);
 }
 
-void PlayTable::showScores()
+void GameWindow::showScores()
 {
     const Game& play = game();
     panels[0]->setText(StatusTexts::score(displayNames[1], play.score(1)));
@@ -147,7 +145,7 @@ void PlayTable::showScores()
     panels[2]->setText(StatusTexts::score(displayNames[2], play.score(2)));
 }
 
-void PlayTable::showGameOver(int winner)
+void GameWindow::showGameOver(int winner)
 {
     panels[1]->setAlignment(Qt::AlignCenter);
     panels[1]->setText(StatusTexts::newGamePrompt());
@@ -155,12 +153,13 @@ void PlayTable::showGameOver(int winner)
     setWinnersCaption(StatusTexts::banner(winner ? displayNames[winner] : QString()));
 }
 
-PlayTable::~PlayTable()
+// A window destroyed without a shutdown (a test, or the end of main) still saves and ends.
+GameWindow::~GameWindow()
 {
-    Form_Terminate();
+    quit();
 }
 
-void PlayTable::createStatusBar()
+void GameWindow::createStatusBar()
 {
     QStatusBar* bar = statusBar();
     bar->setFixedHeight(StatusBarHeight);
@@ -173,7 +172,7 @@ void PlayTable::createStatusBar()
 }
 
 // The middle panel keeps room for the prompt for a new game.
-void PlayTable::keepRoomForThePrompt()
+void GameWindow::keepRoomForThePrompt()
 {
     StatusPanel* middle = panels[1];
     const int prompt = middle->fontMetrics().horizontalAdvance(StatusTexts::newGamePrompt());
@@ -182,13 +181,13 @@ void PlayTable::keepRoomForThePrompt()
 
 // The window can shrink no further than its menu bar and its three panels stay readable, with
 // some table between them. The status bar knows its least width once it has been laid out.
-void PlayTable::keepPanelsReadable()
+void GameWindow::keepPanelsReadable()
 {
     const int width = std::max(statusBar()->minimumSizeHint().width(), menuBar()->sizeHint().width());
     setMinimumSize(width, menuBar()->sizeHint().height() + SmallestTableHeight + StatusBarHeight);
 }
 
-void PlayTable::createWinnersBox()
+void GameWindow::createWinnersBox()
 {
     WinnersBox = new QLabel(QStringLiteral(" "), tableWidget);
     WinnersBox->setTextFormat(Qt::PlainText);
@@ -204,40 +203,40 @@ void PlayTable::createWinnersBox()
     WinnersBox->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void PlayTable::createMenus()
+void GameWindow::createMenus()
 {
     QMenu* gameMenu = menuBar()->addMenu(QStringLiteral("&Game"));
     connect(addCommand(gameMenu, QStringLiteral("&Deal"), Qt::Key_F2), &QAction::triggered, this,
-        &PlayTable::MenuGameDeal_Click);
+        &GameWindow::deal);
     connect(addCommand(gameMenu, QStringLiteral("&Options"), Qt::Key_F4), &QAction::triggered, this,
-        &PlayTable::MenuGameOptions_Click);
+        &GameWindow::openOptions);
     connect(addCommand(gameMenu, QStringLiteral("&Exit"), Qt::Key_F3), &QAction::triggered, this,
-        &PlayTable::MenuGameExit_Click);
+        &GameWindow::exitGame);
     QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     connect(addCommand(helpMenu, QStringLiteral("Help &Topics"), Qt::Key_F1), &QAction::triggered, this,
-        &PlayTable::MenuHelpHelpTopics_Click);
+        &GameWindow::showHelp);
     connect(helpMenu->addAction(QStringLiteral("&About Twinflip")), &QAction::triggered, this,
-        &PlayTable::MenuHelpAbout_Click);
+        &GameWindow::showAbout);
 }
 
-void PlayTable::MenuGameDeal_Click()
+void GameWindow::deal()
 {
     game().deal();
 }
-void PlayTable::MenuGameExit_Click()
+void GameWindow::exitGame()
 {
-    AllDone();
+    quit();
 }
 
 // The dialog is modal, and the game holds still while it is open.
-void PlayTable::MenuGameOptions_Click()
+void GameWindow::openOptions()
 {
     game().hold();
     editOptions();
     optionsDialog->open();
 }
 
-void PlayTable::editOptions()
+void GameWindow::editOptions()
 {
     placementAtEdit = { placement->Height(), placement->Width(), placement->Top(), placement->Left() };
     optionsDialog->edit(session->options(), cardSize(), cardAspect);
@@ -245,7 +244,7 @@ void PlayTable::editOptions()
 
 // Cancel puts the window back where it was when the dialog opened. Each is tried on its own: a
 // maximised or minimised window refuses its size and position.
-void PlayTable::putBackPlacement()
+void GameWindow::putBackPlacement()
 {
     placement->setHeight(placementAtEdit[0]);
     placement->setWidth(placementAtEdit[1]);
@@ -255,34 +254,34 @@ void PlayTable::putBackPlacement()
 
 // The game goes on, with the options chosen on Ok. The dialog's thumbnails of every back design
 // leave the card cache with it.
-void PlayTable::optionsClosed()
+void GameWindow::optionsClosed()
 {
     game().release();
     CardLibrary::releaseBacksOtherThan(backCode);
 }
 
-void PlayTable::MenuHelpAbout_Click()
+void GameWindow::showAbout()
 {
     if (!aboutBox)
         aboutBox = new AboutBox(this);
     aboutBox->showAbout();
 }
 
-void PlayTable::MenuHelpHelpTopics_Click()
+void GameWindow::showHelp()
 {
     if (!helpWindow)
         helpWindow = new HelpWindow(helpFilePath(programDirectory), this);
     helpWindow->showContents();
 }
 
-void PlayTable::AllDone()
+void GameWindow::quit()
 {
     shutDown(ReleaseCards::Yes);
 }
 
 // When the process is already exiting (the display was lost), the program's static objects, the
 // card library's image cache among them, may be gone: the settings are saved, nothing is released.
-void PlayTable::shutDown(ReleaseCards release)
+void GameWindow::shutDown(ReleaseCards release)
 {
     if (allDone)
         return;
@@ -293,30 +292,20 @@ void PlayTable::shutDown(ReleaseCards release)
     endProgram();
 }
 
-
-void PlayTable::closeEvent(QCloseEvent* event)
+void GameWindow::closeEvent(QCloseEvent* event)
 {
-    Form_Unload();
+    quit();
     event->accept();
 }
 
-void PlayTable::Form_Unload()
-{
-    AllDone();
-}
-void PlayTable::Form_Terminate()
-{
-    MenuGameExit_Click();
-}
-
 // The window opens with a client area (table and status bar) of 621 x 405 pixels.
-void PlayTable::setDesignPlacement()
+void GameWindow::setDesignPlacement()
 {
     move(DesignPosition);
     resize(DesignClientSize.width(), DesignClientSize.height() + menuBar()->sizeHint().height());
 }
 
-void PlayTable::Form_Load()
+void GameWindow::start()
 {
     std::int32_t width = 0, height = 0;
     cdtInit(width, height);
@@ -338,25 +327,25 @@ void PlayTable::Form_Load()
 
 
 // Coming back to the window draws the cards again, with the back design chosen meanwhile.
-void PlayTable::Form_Activate()
+void GameWindow::redrawOnActivation()
 {
     tableWidget->setBack(backCode);
     tableWidget->redrawCards(false);
 }
 
-void PlayTable::Form_GotFocus()
+void GameWindow::showScoresOnReturn()
 {
     showScores();
 }
 
-void PlayTable::changeEvent(QEvent* event)
+void GameWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Form_Activate();
+        redrawOnActivation();
 }
 
-void PlayTable::setWinnersCaption(const QString& caption)
+void GameWindow::setWinnersCaption(const QString& caption)
 {
     winnersText = caption;
     // A carriage return starts the banner's second line.
@@ -374,7 +363,7 @@ void PlayTable::setWinnersCaption(const QString& caption)
 
 // The frame is known as soon as the window is shown on some platforms, and only once the window
 // manager has framed it (a later move or resize) on others.
-bool PlayTable::event(QEvent* event)
+bool GameWindow::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
     const auto type = event->type();
@@ -390,7 +379,7 @@ bool PlayTable::event(QEvent* event)
 
 // Decoding the icon's seven sizes and sending them to the display takes several milliseconds; it
 // waits until the table is on screen rather than holding back its first sight.
-void PlayTable::giveTheIconAfterThisPaint()
+void GameWindow::giveTheIconAfterThisPaint()
 {
     iconRequested = true;
     QTimer::singleShot(0, this, [] { programIcon(); });

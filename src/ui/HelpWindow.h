@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/HelpFileAccess.h"
+#include "ui/HelpFileAccess.h"
 
 #include <QString>
 #include <QTextBrowser>

@@ -1,4 +1,4 @@
-#include "game/StatusPanel.h"
+#include "ui/StatusPanel.h"
 
 #include <QPainter>
 #include <QRegularExpression>
