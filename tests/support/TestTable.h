@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
+#include <utility>
 
 struct TestTable {
     QTemporaryDir dir;
@@ -53,21 +54,28 @@ struct TestTable {
     // by clicks, its pause ended. The prompt for a new game is in panel 2.
     void endGame()
     {
+        const auto [first, second] = twoFaceDownCards(true);
         CardTable& cards = game().tableForTesting();
-        int first = 0, second = 0;
-        for (int slot = 1; slot <= CardTable::SlotCount && !second; ++slot) {
-            if (!cards.isPresent(slot) || cards[slot].DrawMode == CardTable::FaceUp)
-                continue;
-            if (!first)
-                first = slot;
-            else if (cards[slot].CardRank == cards[first].CardRank)
-                second = slot;
-        }
         for (int slot = 1; slot <= CardTable::SlotCount; ++slot)
             cards[slot].Removed = slot == first || slot == second ? 0 : 1;
         pressCard(first);
         pressCard(second);
         game().skipPause();
+    }
+    // The first present face-down card, and the next one of the same rank or of another.
+    std::pair<int, int> twoFaceDownCards(bool sameRank)
+    {
+        const CardTable& cards = game().table();
+        int first = 0;
+        for (int slot = 1; slot <= CardTable::SlotCount; ++slot) {
+            if (!cards.isPresent(slot) || cards[slot].DrawMode == CardTable::FaceUp)
+                continue;
+            if (!first)
+                first = slot;
+            else if ((cards[slot].CardRank == cards[first].CardRank) == sameRank)
+                return { first, slot };
+        }
+        return { first, 0 };
     }
     // A click at the centre of a slot.
     void pressCard(int slot)
@@ -79,16 +87,7 @@ struct TestTable {
     // has been ended.
     void missATurn()
     {
-        const CardTable& cards = game().table();
-        int first = 0, second = 0;
-        for (int slot = 1; slot <= CardTable::SlotCount && !second; ++slot) {
-            if (!cards.isPresent(slot) || cards[slot].DrawMode == CardTable::FaceUp)
-                continue;
-            if (!first)
-                first = slot;
-            else if (cards[slot].CardRank != cards[first].CardRank)
-                second = slot;
-        }
+        const auto [first, second] = twoFaceDownCards(false);
         pressCard(first);
         pressCard(second);
         game().skipPause();
