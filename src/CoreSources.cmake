@@ -9,6 +9,7 @@ target_sources(twinflip_core PRIVATE
   game/EarlySignals.cpp
   game/ExitSave.cpp
   game/FrameExtents.cpp
+  game/GameAnnouncer.cpp
   game/HelpFileAccess.cpp
   game/HelpFileLocation.cpp
   game/HelpWindow.cpp

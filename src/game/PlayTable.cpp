@@ -2,11 +2,13 @@
 
 #include "about/AboutBox.h"
 #include "cards/CardLibraryAccess.h"
+#include "game/GameAnnouncer.h"
 #include "game/HelpFileLocation.h"
 #include "game/HelpWindow.h"
 #include "game/SignalRelay.h"
 #include "game/StatusPanel.h"
 #include "game/StatusTexts.h"
+#include "game/TableAccessibility.h"
 #include "game/TablePicture.h"
 #include "game/TableWidget.h"
 #include "options/OptionsDialog.h"
@@ -102,6 +104,10 @@ void PlayTable::connectGame()
             if (auto* person = qobject_cast<PersonPlayer*>(player); person && person->press(slot))
                 return;
     });
+    auto* announcer = new GameAnnouncer(
+        *play, [this](int player) { return shared.PlayerNames[player]; }, this);
+    connect(announcer, &GameAnnouncer::announced, this,
+        [this](const QString& message) { sayOnTable(tableWidget, message); });
     connect(tableWidget, &TableWidget::cardSizeChanged, this, [this](QSize card) {
         shared.CardWidth = card.width();
         shared.CardHeight = card.height();

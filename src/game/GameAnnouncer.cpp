@@ -1,0 +1,79 @@
+#include "game/GameAnnouncer.h"
+
+#include "game/SlotDescription.h"
+#include "rules/CardTable.h"
+#include "rules/Game.h"
+
+#include <QTimer>
+
+GameAnnouncer::GameAnnouncer(const Game& game, NameOf nameOf, QObject* parent)
+    : QObject(parent)
+    , game(game)
+    , name(std::move(nameOf))
+{
+    connect(&game, &Game::cardTurnedUp, this, &GameAnnouncer::announceTurnedUp);
+    connect(&game, &Game::pairTaken, this, &GameAnnouncer::announcePair);
+    connect(&game, &Game::nonPairTurnedBack, this, &GameAnnouncer::announceNonPair);
+    connect(&game, &Game::dealt, this, &GameAnnouncer::announceDeal);
+    connect(&game, &Game::gameOver, this, &GameAnnouncer::announceGameOver);
+}
+
+// The first sentence of a step asks for the message to be made once the step has ended.
+void GameAnnouncer::say(const QString& sentence)
+{
+    if (collected.isEmpty())
+        QTimer::singleShot(0, this, &GameAnnouncer::announceCollected);
+    collected.append(sentence + QLatin1Char('.'));
+}
+
+void GameAnnouncer::announceCollected()
+{
+    const QString message = collected.join(QLatin1Char(' '));
+    collected.clear();
+    emit announced(message);
+}
+
+void GameAnnouncer::announceTurnedUp(int slot)
+{
+    say(QStringLiteral("%1 turns up the %2, row %3, card %4")
+            .arg(name(game.currentPlayer()), cardName(game.table()[slot].CardFace))
+            .arg(CardTable::cellOf(slot).row + 1)
+            .arg(placeInRow(slot)));
+}
+
+void GameAnnouncer::announcePair(int first)
+{
+    const int player = game.currentPlayer();
+    say(QStringLiteral("A pair: %1 takes the %2 and has %3")
+            .arg(name(player), rankPlural(game.table()[first].CardFace))
+            .arg(game.score(player)));
+}
+
+void GameAnnouncer::announceNonPair()
+{
+    say(QStringLiteral("No pair: ") + turnOf(game.currentPlayer()));
+}
+
+void GameAnnouncer::announceDeal()
+{
+    say(QStringLiteral("New deal: ") + turnOf(game.currentPlayer()));
+}
+
+void GameAnnouncer::announceGameOver(int winner)
+{
+    if (winner) {
+        const int loser = winner == 1 ? 2 : 1;
+        say(QStringLiteral("%1 wins, %2 to %3")
+                .arg(name(winner))
+                .arg(game.score(winner))
+                .arg(game.score(loser)));
+    } else {
+        say(QStringLiteral("A tie, %1 each").arg(game.score(1)));
+    }
+    say(QStringLiteral("Press F2 for another game"));
+}
+
+QString GameAnnouncer::turnOf(int player) const
+{
+    return name(player) + QStringLiteral("'s turn");
+}

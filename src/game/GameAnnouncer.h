@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <functional>
+
+class Game;
+
+// What happens in the game, said in short sentences for a player who listens rather than looks:
+// a card turned up with its face and place, a pair taken with the new score, a non-pair with whose
+// turn it now is, a new deal, and the end of a game. Every sentence is built from the game's
+// signals and its numbers. The sentences of one step of the game (the last pair, the winner and
+// the prompt) are said together as one message once the step is over, so that a screen reader,
+// which cuts short what it is saying for each new message, says them all.
+class GameAnnouncer : public QObject {
+    Q_OBJECT
+public:
+    // A player's display name, for player 1 or 2.
+    using NameOf = std::function<QString(int player)>;
+
+    GameAnnouncer(const Game& game, NameOf nameOf, QObject* parent = nullptr);
+
+signals:
+    void announced(const QString& message);
+
+private:
+    void say(const QString& sentence);
+    void announceCollected();
+    void announceTurnedUp(int slot);
+    void announcePair(int first);
+    void announceNonPair();
+    void announceDeal();
+    void announceGameOver(int winner);
+    QString turnOf(int player) const;
+
+    const Game& game;
+    NameOf name;
+    QStringList collected;
+};
