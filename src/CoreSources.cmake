@@ -19,6 +19,7 @@ target_sources(twinflip_core PRIVATE
   game/PlayTable.cpp
   game/SignalRelay.cpp
   game/SlotDescription.cpp
+  game/SpokenNotice.cpp
   game/StatusPanel.cpp
   game/StatusTexts.cpp
   game/TableAccessibility.cpp

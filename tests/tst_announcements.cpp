@@ -1,6 +1,6 @@
 // What the game says to a screen reader as it happens: the messages it raises as accessibility
 // events, in order, for a person's card, the computer's cards, a pair, a non-pair, a deal and the
-// end of a game, and the object that says them.
+// end of a game, and where they are said.
 
 #include "support/TestTable.h"
 
@@ -17,20 +17,20 @@ constexpr int QueenOfHearts = 46, QueenOfSpades = 47, FiveOfClubs = 16, FiveOfDi
 
 struct Said {
     QString message;
-    bool onMarkedCard = false;
+    bool inStatusBar = false;
 };
 
-// What the accessibility events of the game say: the description that each description change
-// carries while it is handled.
+// What the accessibility events of the game say: the name of each notification shown, and whether
+// it lies in the status bar, where a screen reader says it without a role.
 std::vector<Said> heard;
 
 void listen(QAccessibleEvent* event)
 {
-    if (event->type() != QAccessible::DescriptionChanged)
-        return;
     QAccessibleInterface* source = event->accessibleInterface();
-    heard.push_back({ source->text(QAccessible::Description),
-        source->role() == QAccessible::ListItem && source->state().focused });
+    if (event->type() != QAccessible::ObjectShow || source->role() != QAccessible::Notification)
+        return;
+    heard.push_back({ source->text(QAccessible::Name),
+        source->parent() && source->parent()->role() == QAccessible::StatusBar });
 }
 
 QStringList messages()
@@ -160,9 +160,8 @@ private slots:
         QCOMPARE(messages().mid(messages().size() - said.size()), said);
     }
 
-    // A screen reader speaks the message of the object it follows: the card under the keyboard's
-    // frame, which has the focus.
-    void saidOnTheMarkedCard()
+    // A screen reader speaks a notification of the status bar that shows, wherever the focus is.
+    void saidInTheStatusBar()
     {
         TestTable test;
         test.start();
@@ -174,7 +173,7 @@ private slots:
         QTest::keyClick(test.window.table(), Qt::Key_Space);
         QCoreApplication::processEvents();
         QCOMPARE(messages(), QStringList { "Player One turns up the Queen of Spades, row 1, card 2." });
-        QVERIFY(heard.front().onMarkedCard);
+        QVERIFY(heard.front().inStatusBar);
     }
 };
 

@@ -6,9 +6,9 @@
 #include "game/HelpFileLocation.h"
 #include "game/HelpWindow.h"
 #include "game/SignalRelay.h"
+#include "game/SpokenNotice.h"
 #include "game/StatusPanel.h"
 #include "game/StatusTexts.h"
-#include "game/TableAccessibility.h"
 #include "game/TablePicture.h"
 #include "game/TableWidget.h"
 #include "options/OptionsDialog.h"
@@ -106,8 +106,7 @@ void PlayTable::connectGame()
     });
     auto* announcer = new GameAnnouncer(
         *play, [this](int player) { return shared.PlayerNames[player]; }, this);
-    connect(announcer, &GameAnnouncer::announced, this,
-        [this](const QString& message) { sayOnTable(tableWidget, message); });
+    connect(announcer, &GameAnnouncer::announced, new SpokenNotice(statusBar()), &SpokenNotice::say);
     connect(tableWidget, &TableWidget::cardSizeChanged, this, [this](QSize card) {
         shared.CardWidth = card.width();
         shared.CardHeight = card.height();

@@ -9,10 +9,6 @@
 
 namespace {
 
-// The message being said, the description of the table and its cards for as long as the event that
-// says it is handled; empty at all other times.
-QString saying;
-
 // The slot whose index among the present slots is `index`, or 0.
 int presentSlotAt(const CardTable& table, int index)
 {
@@ -44,8 +40,6 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        if (kind == QAccessible::Description)
-            return saying;
         return kind == QAccessible::Name ? describeSlot(widget->table(), slot) : QString();
     }
 
@@ -83,11 +77,6 @@ public:
     {
         for (int slot = 1; slot <= CardTable::SlotCount; ++slot)
             QAccessible::deleteAccessibleInterface(slotIds[slot]);
-    }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        return kind == QAccessible::Description ? saying : QAccessibleWidget::text(kind);
     }
 
     // The present slots, then what lies over the table, such as the winner's banner.
@@ -164,20 +153,6 @@ void installTableAccessibility()
         return true;
     }();
     (void)installed;
-}
-
-// A screen reader speaks a new description of the object it follows, and drops the messages of
-// most other kinds of event from a list and its items.
-void sayOnTable(TableWidget* table, const QString& message)
-{
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(table);
-    QAccessibleInterface* focused = list->focusChild();
-    saying = message;
-    QAccessibleEvent changed(focused ? focused : list, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
-    saying.clear();
 }
 
 int presentSlotIndex(const CardTable& table, int slot)

@@ -1,8 +1,6 @@
 #pragma once
 
 class CardTable;
-class QString;
-class TableWidget;
 
 // The table as assistive tools see it: a list whose items are the slots still on the table, each
 // named by where it lies and what it shows, with the keyboard mark as the focused item.
@@ -14,7 +12,3 @@ void installTableAccessibility();
 
 // The position of a present slot among the present slots, from 0; -1 for a removed slot.
 int presentSlotIndex(const CardTable& table, int slot);
-
-// Says a message to assistive tools: for the moment of one event it is the description of the
-// table's focused card, or of the table when no card has the focus.
-void sayOnTable(TableWidget* table, const QString& message);
