@@ -56,7 +56,20 @@ void layOut(TestTable& test, const QList<int>& faces)
     }
 }
 
-// "press N" clicks slot N, "wait" ends the pause running, "deal" gives the Deal command,
+// Another window takes the focus, then the player comes back to the game.
+void switchAwayAndBack(PlayTable& window)
+{
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_VERIFY(window.table()->hasFocus());
+}
+
+// "press N" clicks slot N, "key K" presses key K on the table, "away and back" takes the focus to
+// another window and back, "wait" ends the pause running, "deal" gives the Deal command,
 // "computer N" makes player N the computer, named Chip; with the seed of TestTable its cards are
 // always the same.
 void act(TestTable& test, const QString& action)
@@ -65,6 +78,11 @@ void act(TestTable& test, const QString& action)
     const int number = action.section(QLatin1Char(' '), 1).toInt();
     if (what == QLatin1String("press"))
         test.pressCard(number);
+    else if (what == QLatin1String("key"))
+        QTest::keyClick(
+            test.window.table(), QKeySequence::fromString(action.section(QLatin1Char(' '), 1))[0].key());
+    else if (action == QLatin1String("away and back"))
+        switchAwayAndBack(test.window);
     else if (what == QLatin1String("wait"))
         test.game().skipPause();
     else if (what == QLatin1String("deal"))
@@ -130,6 +148,20 @@ private slots:
             << QStringList { queen, otherQueen,
                    "A pair: Player One takes the Queens and has 2. Player One wins, 2 to 0. "
                    "Press F2 for another game." };
+        QTest::newRow("the card under the frame taken")
+            << QList<int> { QueenOfHearts, QueenOfSpades, FiveOfClubs }
+            << QStringList { "key Home", "key Space", "key Right", "key Space", "wait" }
+            << QStringList { "A pair: Player One takes the Queens and has 2. The frame moves to row 1, card "
+                             "3, face down." };
+        QTest::newRow("a pair away from the frame")
+            << QList<int> { FiveOfClubs, QueenOfHearts, QueenOfSpades }
+            << QStringList { "key Home", "press 2", "press 3", "wait" }
+            << QStringList { "A pair: Player One takes the Queens and has 2." };
+        QTest::newRow("the focus back on the table")
+            << fourCards << QStringList { "key Home", "key Space", "key Right", "away and back" }
+            << QStringList { queen, "The frame is on row 1, card 2, face down." };
+        QTest::newRow("the focus back with no frame")
+            << fourCards << QStringList { "press 1", "away and back" } << QStringList { queen };
         // Player One takes two pairs and misses, Player Two takes the last two pairs.
         QTest::newRow("a tie")
             << QList<int> { QueenOfHearts, QueenOfSpades, FiveOfClubs, FiveOfDiamonds, NineOfClubs,
@@ -152,6 +184,7 @@ private slots:
         TestTable test;
         test.start();
         layOut(test, faces);
+        test.window.table()->setFocus();
         QCoreApplication::processEvents();
         heard.clear();
         for (const QString& action : actions)

@@ -6,10 +6,11 @@
 
 #include <QTimer>
 
-GameAnnouncer::GameAnnouncer(const Game& game, NameOf nameOf, QObject* parent)
+GameAnnouncer::GameAnnouncer(const Game& game, NameOf nameOf, MarkedSlot markedSlot, QObject* parent)
     : QObject(parent)
     , game(game)
     , name(std::move(nameOf))
+    , marked(std::move(markedSlot))
 {
     connect(&game, &Game::cardTurnedUp, this, &GameAnnouncer::announceTurnedUp);
     connect(&game, &Game::pairTaken, this, &GameAnnouncer::announcePair);
@@ -26,8 +27,12 @@ void GameAnnouncer::say(const QString& sentence)
     collected.append(sentence + QLatin1Char('.'));
 }
 
+// The frame's new place is said last, as the view has moved it by the time the step is over.
 void GameAnnouncer::announceCollected()
 {
+    if (frameTaken && marked())
+        collected.append(QStringLiteral("The frame moves to %1.").arg(place(marked())));
+    frameTaken = false;
     const QString message = collected.join(QLatin1Char(' '));
     collected.clear();
     emit announced(message);
@@ -41,8 +46,9 @@ void GameAnnouncer::announceTurnedUp(int slot)
             .arg(placeInRow(slot)));
 }
 
-void GameAnnouncer::announcePair(int first)
+void GameAnnouncer::announcePair(int first, int second)
 {
+    frameTaken = frameTaken || marked() == first || marked() == second;
     const int player = game.currentPlayer();
     say(QStringLiteral("A pair: %1 takes the %2 and has %3")
             .arg(name(player), rankPlural(game.table()[first].CardFace))
@@ -71,6 +77,22 @@ void GameAnnouncer::announceGameOver(int winner)
         say(QStringLiteral("A tie, %1 each").arg(game.score(1)));
     }
     say(QStringLiteral("Press F2 for another game"));
+}
+
+void GameAnnouncer::announceFrame()
+{
+    if (marked())
+        say(QStringLiteral("The frame is on %1").arg(place(marked())));
+}
+
+// "row 2, card 5, face down" or "row 1, card 3, Queen of Hearts".
+QString GameAnnouncer::place(int slot) const
+{
+    const CardSlot& card = game.table()[slot];
+    return QStringLiteral("row %1, card %2, %3")
+        .arg(CardTable::cellOf(slot).row + 1)
+        .arg(placeInRow(slot))
+        .arg(card.DrawMode == CardTable::FaceUp ? cardName(card.CardFace) : QStringLiteral("face down"));
 }
 
 QString GameAnnouncer::turnOf(int player) const

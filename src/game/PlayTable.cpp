@@ -92,6 +92,11 @@ PlayTable::PlayTable(const QString& programDirectory, RandomSource::SeedFunction
 
 void PlayTable::connectGame()
 {
+    auto* announcer = new GameAnnouncer(
+        *play, [this](int player) { return shared.PlayerNames[player]; },
+        [this] { return tableWidget->markedSlot(); }, this);
+    connect(announcer, &GameAnnouncer::announced, new SpokenNotice(statusBar()), &SpokenNotice::say);
+    connect(tableWidget, &TableWidget::focusGained, announcer, &GameAnnouncer::announceFrame);
     connect(play, &Game::dealt, this, &PlayTable::showDeal);
     connect(play, &Game::cardTurnedUp, this, [this](int slot) { showSlots(slot, slot); });
     connect(play, &Game::pairTaken, this, &PlayTable::showSlots);
@@ -104,9 +109,6 @@ void PlayTable::connectGame()
             if (auto* person = qobject_cast<PersonPlayer*>(player); person && person->press(slot))
                 return;
     });
-    auto* announcer = new GameAnnouncer(
-        *play, [this](int player) { return shared.PlayerNames[player]; }, this);
-    connect(announcer, &GameAnnouncer::announced, new SpokenNotice(statusBar()), &SpokenNotice::say);
     connect(tableWidget, &TableWidget::cardSizeChanged, this, [this](QSize card) {
         shared.CardWidth = card.width();
         shared.CardHeight = card.height();
