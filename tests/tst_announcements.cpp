@@ -70,12 +70,12 @@ void switchAwayAndBack(PlayTable& window)
 
 // "press N" clicks slot N, "key K" presses key K on the table, "away and back" takes the focus to
 // another window and back, "wait" ends the pause running, "deal" gives the Deal command,
-// "computer N" makes player N the computer, named Chip; with the seed of TestTable its cards are
-// always the same.
+// "name N X" names player N X, "computer N" makes player N the computer, named Chip; with the seed of
+// TestTable its cards are always the same.
 void act(TestTable& test, const QString& action)
 {
     const QString what = action.section(QLatin1Char(' '), 0, 0);
-    const int number = action.section(QLatin1Char(' '), 1).toInt();
+    const int number = action.section(QLatin1Char(' '), 1, 1).toInt();
     if (what == QLatin1String("press"))
         test.pressCard(number);
     else if (what == QLatin1String("key"))
@@ -87,7 +87,10 @@ void act(TestTable& test, const QString& action)
         test.game().skipPause();
     else if (what == QLatin1String("deal"))
         test.window.MenuGameDeal_Click();
-    else if (what == QLatin1String("computer")) {
+    else if (what == QLatin1String("name")) {
+        test.options().setPlayerName(number, action.section(QLatin1Char(' '), 2));
+        test.window.applyOptions();
+    } else if (what == QLatin1String("computer")) {
         test.options().setPerson(number, false);
         test.window.applyOptions();
     } else
@@ -148,6 +151,13 @@ private slots:
             << QStringList { queen, otherQueen,
                    "A pair: Player One takes the Queens and has 2. Player One wins, 2 to 0. "
                    "Press F2 for another game." };
+        QTest::newRow("names that look like place markers")
+            << QList<int> { QueenOfHearts, QueenOfSpades }
+            << QStringList { "name 1 %2 %3", "press 1", "press 2", "wait" }
+            << QStringList {
+                   "%2 %3 turns up the Queen of Spades, row 1, card 2.",
+                   "A pair: %2 %3 takes the Queens and has 2. %2 %3 wins, 2 to 0. Press F2 for another game."
+               };
         QTest::newRow("the card under the frame taken")
             << QList<int> { QueenOfHearts, QueenOfSpades, FiveOfClubs }
             << QStringList { "key Home", "key Space", "key Right", "key Space", "wait" }

@@ -38,12 +38,13 @@ void GameAnnouncer::announceCollected()
     emit announced(message);
 }
 
+// A name goes into its sentence in the same substitution as the numbers, so that a name holding
+// "%2" is said as it is.
 void GameAnnouncer::announceTurnedUp(int slot)
 {
     say(QStringLiteral("%1 turns up the %2, row %3, card %4")
-            .arg(name(game.currentPlayer()), cardName(game.table()[slot].CardFace))
-            .arg(CardTable::cellOf(slot).row + 1)
-            .arg(placeInRow(slot)));
+            .arg(name(game.currentPlayer()), cardName(game.table()[slot].CardFace),
+                QString::number(CardTable::cellOf(slot).row + 1), QString::number(placeInRow(slot))));
 }
 
 void GameAnnouncer::announcePair(int first, int second)
@@ -51,8 +52,8 @@ void GameAnnouncer::announcePair(int first, int second)
     frameTaken = frameTaken || marked() == first || marked() == second;
     const int player = game.currentPlayer();
     say(QStringLiteral("A pair: %1 takes the %2 and has %3")
-            .arg(name(player), rankPlural(game.table()[first].CardFace))
-            .arg(game.score(player)));
+            .arg(
+                name(player), rankPlural(game.table()[first].CardFace), QString::number(game.score(player))));
 }
 
 void GameAnnouncer::announceNonPair()
@@ -70,9 +71,7 @@ void GameAnnouncer::announceGameOver(int winner)
     if (winner) {
         const int loser = winner == 1 ? 2 : 1;
         say(QStringLiteral("%1 wins, %2 to %3")
-                .arg(name(winner))
-                .arg(game.score(winner))
-                .arg(game.score(loser)));
+                .arg(name(winner), QString::number(game.score(winner)), QString::number(game.score(loser))));
     } else {
         say(QStringLiteral("A tie, %1 each").arg(game.score(1)));
     }
