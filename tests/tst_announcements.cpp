@@ -2,6 +2,7 @@
 // events, in order, for a person's card, the computer's cards, a pair, a non-pair, a deal and the
 // end of a game, and where they are said.
 
+#include "support/SwitchAway.h"
 #include "support/TestTable.h"
 
 #include <QAccessible>
@@ -54,18 +55,6 @@ void layOut(TestTable& test, const QList<int>& faces)
             cards[slot].CardRank = faces[slot - 1] / 4;
         }
     }
-}
-
-// Another window takes the focus, then the player comes back to the game.
-void switchAwayAndBack(PlayTable& window)
-{
-    QWidget other;
-    other.show();
-    QApplication::setActiveWindow(&other);
-    QVERIFY(QTest::qWaitForWindowActive(&other));
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    QTRY_VERIFY(window.table()->hasFocus());
 }
 
 // "press N" clicks slot N, "key K" presses key K on the table, "away and back" takes the focus to
