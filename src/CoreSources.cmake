@@ -5,6 +5,7 @@ target_sources(twinflip_core PRIVATE
   shared/ProgramIcon.cpp
   ui/ExitSave.cpp
   ui/FrameExtents.cpp
+  ui/GameAnnouncer.cpp
   ui/GameWindow.cpp
   ui/HelpFileAccess.cpp
   ui/HelpFileLocation.cpp
@@ -12,6 +13,7 @@ target_sources(twinflip_core PRIVATE
   ui/MainWindowPlacement.cpp
   ui/PlacementOnScreen.cpp
   ui/SlotDescription.cpp
+  ui/SpokenNotice.cpp
   ui/StatusPanel.cpp
   ui/StatusTexts.cpp
   ui/TableAccessibility.cpp

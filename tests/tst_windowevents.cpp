@@ -1,6 +1,7 @@
 // The game window's activation and focus as the window system delivers them: a real gain of focus
 // rewrites the status bar and switches the turn timer on; a menu closing is no gain of focus.
 
+#include "support/SwitchAway.h"
 #include "support/TestTable.h"
 
 #include "ui/StatusTexts.h"
@@ -30,18 +31,6 @@ void browseTheGameMenu(GameWindow& window)
     QTest::keyClick(gameMenu(window), Qt::Key_Escape);
     QTRY_VERIFY(!gameMenu(window)->isVisible());
     QTest::keyClick(bar, Qt::Key_Escape); // the menu bar gives the focus back as well
-    QTRY_VERIFY(window.table()->hasFocus());
-}
-
-// Another program takes the focus, then the player comes back to the game.
-void switchAwayAndBack(GameWindow& window)
-{
-    QWidget other;
-    other.show();
-    QApplication::setActiveWindow(&other);
-    QVERIFY(QTest::qWaitForWindowActive(&other));
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
     QTRY_VERIFY(window.table()->hasFocus());
 }
 

@@ -2,8 +2,10 @@
 
 #include "about/AboutBox.h"
 #include "cards/CardLibraryAccess.h"
+#include "ui/GameAnnouncer.h"
 #include "ui/HelpFileLocation.h"
 #include "ui/HelpWindow.h"
+#include "ui/SpokenNotice.h"
 #include "ui/StatusPanel.h"
 #include "ui/StatusTexts.h"
 #include "ui/TablePicture.h"
@@ -80,6 +82,11 @@ GameWindow::GameWindow(const QString& programDirectory, RandomSource::SeedFuncti
 void GameWindow::connectGame()
 {
     const Game* play = &game();
+    auto* announcer = new GameAnnouncer(
+        *play, [this](int player) { return displayNames[player]; }, [this] { return tableWidget->markedSlot(); },
+        this);
+    connect(announcer, &GameAnnouncer::announced, new SpokenNotice(statusBar()), &SpokenNotice::say);
+    connect(tableWidget, &TableWidget::focusGained, announcer, &GameAnnouncer::announceFrame);
     connect(play, &Game::dealt, this, &GameWindow::showDeal);
     connect(play, &Game::cardTurnedUp, this, [this](int slot) { showSlots(slot, slot); });
     connect(play, &Game::pairTaken, this, &GameWindow::showSlots);

@@ -6,10 +6,13 @@ namespace {
 
 const char* const Ranks[] = { "Ace", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten",
     "Jack", "Queen", "King" };
+const char* const RankPlurals[] = { "Aces", "Twos", "Threes", "Fours", "Fives", "Sixes", "Sevens", "Eights",
+    "Nines", "Tens", "Jacks", "Queens", "Kings" };
 const char* const Suits[] = { "Clubs", "Diamonds", "Hearts", "Spades" };
 
-// The position of the slot among the cards of its row, counted from 1 at the left: the slots fill
-// each row from the left, so it is the number of slots of its row up to itself.
+} // namespace
+
+// The slots fill each row from the left, so it is the number of slots of its row up to itself.
 int placeInRow(int slot)
 {
     int place = 0;
@@ -18,7 +21,10 @@ int placeInRow(int slot)
     return place;
 }
 
-} // namespace
+QString rankPlural(int card)
+{
+    return QLatin1String(RankPlurals[card / 4]);
+}
 
 QString cardName(int card)
 {

@@ -10,3 +10,9 @@ QString describeSlot(const CardTable& table, int slot);
 
 // A card's name, such as "Ace of Spades", for card 0 to 51.
 QString cardName(int card);
+
+// The name of a card's rank for a pair of them, such as "Sixes".
+QString rankPlural(int card);
+
+// The position of a slot among the cards of its row, counted from 1 at the left.
+int placeInRow(int slot);
