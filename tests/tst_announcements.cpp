@@ -42,9 +42,12 @@ QStringList messages()
     return said;
 }
 
-// Only the given faces lie on the table, in slots 1, 2, 3 and so on, face down.
+// Only the given faces lie on the table, in slots 1, 2, 3 and so on, face down; no faces leave the
+// table as dealt.
 void layOut(TestTable& test, const QList<int>& faces)
 {
+    if (faces.isEmpty())
+        return; // the table as dealt
     CardTable& cards = test.game().tableForTesting();
     for (int slot = 1; slot <= CardTable::SlotCount; ++slot) {
         const bool present = slot <= faces.size();
@@ -161,6 +164,15 @@ private slots:
             << QStringList { queen, "The frame is on row 1, card 2, face down." };
         QTest::newRow("the focus back with no frame")
             << fourCards << QStringList { "press 1", "away and back" } << QStringList { queen };
+        QTest::newRow("the state of the game asked for")
+            << fourCards << QStringList { "press 1", "press 2", "wait", "press 3", "press 4", "wait", "key F5" }
+            << QStringList { "Player One has 2, Player Two has 0. Player Two's turn, 1 pair left." };
+        QTest::newRow("the state asked for at the start")
+            << QList<int> {} << QStringList { "key F5" }
+            << QStringList { "Player One has 0, Player Two has 0. Player One's turn, 26 pairs left." };
+        QTest::newRow("the state asked for after a game")
+            << QList<int> { QueenOfHearts, QueenOfSpades } << QStringList { "press 1", "press 2", "wait", "key F5" }
+            << QStringList { "Player One has 2, Player Two has 0. Press F2 for another game." };
         // Player One takes two pairs and misses, Player Two takes the last two pairs.
         QTest::newRow("a tie")
             << QList<int> { QueenOfHearts, QueenOfSpades, FiveOfClubs, FiveOfDiamonds, NineOfClubs,

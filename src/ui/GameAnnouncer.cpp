@@ -84,6 +84,23 @@ void GameAnnouncer::announceFrame()
         say(QStringLiteral("The frame is on %1").arg(place(marked())));
 }
 
+void GameAnnouncer::announceStatus()
+{
+    say(QStringLiteral("%1 has %2, %3 has %4")
+            .arg(name(1), QString::number(game.score(1)), name(2), QString::number(game.score(2))));
+    const Game::Phase phase = game.phase();
+    if (phase == Game::Phase::GameOver || phase == Game::Phase::BetweenComputerGames) {
+        say(QStringLiteral("Press F2 for another game"));
+        return;
+    }
+    int present = 0;
+    for (int slot = 1; slot <= CardTable::SlotCount; ++slot)
+        present += game.table().isPresent(slot) ? 1 : 0;
+    const int pairs = present / 2;
+    say(turnOf(game.currentPlayer())
+        + (pairs == 1 ? QStringLiteral(", 1 pair left") : QStringLiteral(", %1 pairs left").arg(pairs)));
+}
+
 // "row 2, card 5, face down" or "row 1, card 3, Queen of Hearts".
 QString GameAnnouncer::place(int slot) const
 {

@@ -29,6 +29,8 @@ public:
 
     // Says where the frame is, if it is on a card.
     void announceFrame();
+    // Says the scores, and whose turn it is with the pairs left, or that the game is over.
+    void announceStatus();
 
 signals:
     void announced(const QString& message);

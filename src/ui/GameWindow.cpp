@@ -20,6 +20,7 @@
 #include "shared/Rounding.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -87,6 +88,11 @@ void GameWindow::connectGame()
         this);
     connect(announcer, &GameAnnouncer::announced, new SpokenNotice(statusBar()), &SpokenNotice::say);
     connect(tableWidget, &TableWidget::focusGained, announcer, &GameAnnouncer::announceFrame);
+    // F5 asks where the game stands, for a player who cannot see the status bar.
+    auto* status = new QAction(this);
+    status->setShortcut(Qt::Key_F5);
+    addAction(status);
+    connect(status, &QAction::triggered, announcer, &GameAnnouncer::announceStatus);
     connect(play, &Game::dealt, this, &GameWindow::showDeal);
     connect(play, &Game::cardTurnedUp, this, [this](int slot) { showSlots(slot, slot); });
     connect(play, &Game::pairTaken, this, &GameWindow::showSlots);
