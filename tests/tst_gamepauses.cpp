@@ -65,10 +65,7 @@ private slots:
         for (int k = 1; k <= GameOptions::DelayCount; ++k)
             options.setDelayCaption(k, caption);
         FakeGame game(11);
-        game.game.setDelays({ options.delaySeconds(GameOptions::FlipTimeOnMatch),
-            options.delaySeconds(GameOptions::FlipTimeOnNoMatch),
-            options.delaySeconds(GameOptions::FlipTimeBetweenComputerSelections),
-            options.delaySeconds(GameOptions::TimeBetweenComputerMatches) });
+        game.game.setDelays(Game::delaysOf(options));
         game.makeComputer(1);
         game.makeComputer(2);
         game.game.deal();

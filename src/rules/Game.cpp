@@ -1,5 +1,6 @@
 #include "rules/Game.h"
 
+#include "rules/GameOptions.h"
 #include "rules/Player.h"
 
 #include <cmath>
@@ -11,6 +12,13 @@ Game::Game(RandomSource& random, QObject* parent)
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
     connect(&timer, &QTimer::timeout, this, &Game::pauseEnded);
+}
+
+Game::Delays Game::delaysOf(const GameOptions& options)
+{
+    return { options.delaySeconds(GameOptions::FlipTimeOnMatch), options.delaySeconds(GameOptions::FlipTimeOnNoMatch),
+        options.delaySeconds(GameOptions::FlipTimeBetweenComputerSelections),
+        options.delaySeconds(GameOptions::TimeBetweenComputerMatches) };
 }
 
 int Game::winner() const

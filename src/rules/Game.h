@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <array>
 
+class GameOptions;
 class Player;
 class RandomSource;
 
@@ -41,6 +42,8 @@ public:
         double betweenComputerCards = 3;
         double betweenComputerGames = 15;
     };
+    // The pauses the options set, each read from its caption and kept within its range.
+    static Delays delaysOf(const GameOptions& options);
     static constexpr int TurnMomentMs = 500;
 
     explicit Game(RandomSource& random, QObject* parent = nullptr);

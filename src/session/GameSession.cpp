@@ -28,10 +28,7 @@ void GameSession::setOptions(const GameOptions& options)
 
 void GameSession::applyOptions()
 {
-    play.setDelays({ current.delaySeconds(GameOptions::FlipTimeOnMatch),
-        current.delaySeconds(GameOptions::FlipTimeOnNoMatch),
-        current.delaySeconds(GameOptions::FlipTimeBetweenComputerSelections),
-        current.delaySeconds(GameOptions::TimeBetweenComputerMatches) });
+    play.setDelays(Game::delaysOf(current));
     std::array<Player*, 2> replaced {};
     for (int i = 0; i < 2; ++i) {
         const int player = i + 1;
