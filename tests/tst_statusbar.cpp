@@ -37,8 +37,8 @@ private slots:
     {
         QTest::addColumn<QString>("built");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("score") << StatusTexts::score("Chip", 4) << "Chip : 4";
-        QTest::newRow("turn") << StatusTexts::turn("Meg") << "Meg's Turn";
+        QTest::newRow("score") << StatusTexts::scorePattern(4).arg("Chip") << "Chip : 4";
+        QTest::newRow("turn") << StatusTexts::turnPattern().arg("Meg") << "Meg's Turn";
         QTest::newRow("prompt") << StatusTexts::newGamePrompt()
                                 << "Please press [F2] if you would like to play another game.";
         QTest::newRow("winner") << StatusTexts::banner("Ann") << "Congratulations\rAnn Wins!";

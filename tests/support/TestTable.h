@@ -7,6 +7,7 @@
 #include "ui/TableWidget.h"
 #include "options/OptionsDialog.h"
 #include "rules/Game.h"
+#include "shared/ProgramLanguage.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -15,7 +16,18 @@
 #include <QTest>
 #include <utility>
 
+// The program's English texts, as the program speaks them under an English desktop, whatever the
+// language of the machine that runs the tests; installed once, before the first window.
+struct EnglishTexts {
+    EnglishTexts()
+    {
+        [[maybe_unused]] static const QString installed
+            = ProgramLanguage::install(*QCoreApplication::instance(), QLocale(QLocale::English));
+    }
+};
+
 struct TestTable {
+    EnglishTexts english;
     QTemporaryDir dir;
     int programEnds = 0;
     GameWindow window;
