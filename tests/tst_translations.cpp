@@ -1,77 +1,17 @@
 // The translation files against the sources: every text the sources mark for translation is in
 // every file, none is left unfinished or kept after the sources dropped it, and each translation
 // holds the same placeholders as its source text.
+#include "support/TsCatalogue.h"
+
 #include <QDir>
-#include <QFile>
-#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <QtTest>
 
+using namespace TsCatalogue;
+
 namespace {
-
-struct Message {
-    QString source;
-    bool numerus = false;
-    QString state; // the translation's type: "", "unfinished", "obsolete" or "vanished"
-    QStringList translations; // one, or one per plural form
-};
-
-// Keyed by context, source text and comment, as Qt tells messages apart.
-using Catalogue = QMap<QString, Message>;
-
-QString keyOf(const QString& context, const QString& source, const QString& comment)
-{
-    return context + QLatin1Char('\x1f') + source + QLatin1Char('\x1f') + comment;
-}
-
-void readTranslation(QXmlStreamReader& xml, Message& message)
-{
-    message.state = xml.attributes().value(QLatin1String("type")).toString();
-    if (!message.numerus) {
-        message.translations = { xml.readElementText() };
-        return;
-    }
-    while (xml.readNextStartElement())
-        message.translations.append(xml.readElementText());
-}
-
-Catalogue readCatalogue(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(path));
-    QXmlStreamReader xml(&file);
-    Catalogue catalogue;
-    QString context;
-    while (!xml.atEnd()) {
-        if (!xml.readNextStartElement())
-            continue;
-        if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("message")) {
-            Message message;
-            message.numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
-            QString comment;
-            while (xml.readNextStartElement()) {
-                if (xml.name() == QLatin1String("source"))
-                    message.source = xml.readElementText();
-                else if (xml.name() == QLatin1String("comment"))
-                    comment = xml.readElementText();
-                else if (xml.name() == QLatin1String("translation"))
-                    readTranslation(xml, message);
-                else
-                    xml.skipCurrentElement();
-            }
-            catalogue.insert(keyOf(context, message.source, comment), message);
-        }
-    }
-    if (xml.hasError())
-        qFatal("%s: %s", qPrintable(path), qPrintable(xml.errorString()));
-    return catalogue;
-}
 
 // "%1", "%L2", "%n" and "%Ln" in the order they appear, sorted, so that a translation may reorder
 // them but not drop, add or change one.

@@ -99,18 +99,24 @@ QString translate(const QTranslator* translator, const char* context, const char
     return translated.isEmpty() ? QString::fromUtf8(text) : translated;
 }
 
+// Once per application: the first call chooses, later ones keep its choice.
 QString install(QCoreApplication& app, const QLocale& desktop)
 {
+    static QCoreApplication* installedIn = nullptr;
+    static QString installedCode;
+    if (installedIn == &app)
+        return installedCode;
+    installedIn = &app;
     std::unique_ptr<QTranslator> own = load(desktop);
     if (!own)
-        return {};
+        return installedCode = English;
     QTranslator* installed = own.release();
     installed->setParent(&app);
     QCoreApplication::installTranslator(installed);
-    const QString code = chosenFor(desktop.uiLanguages());
-    if (code != English)
-        installQtsOwn(app, code);
-    return code;
+    installedCode = chosenFor(desktop.uiLanguages());
+    if (installedCode != English)
+        installQtsOwn(app, installedCode);
+    return installedCode;
 }
 
 } // namespace ProgramLanguage

@@ -27,7 +27,8 @@ std::unique_ptr<QTranslator> load(const QLocale& desktop = QLocale::system());
 QString translate(const QTranslator* translator, const char* context, const char* text);
 
 // Loads and installs the program's and Qt's translations for the desktop's languages
-// (`QLocale::system()`), owned by `app`. Returns the chosen code.
+// (`QLocale::system()`), owned by `app`, once: a later call for the same application changes
+// nothing. Returns the chosen code.
 QString install(QCoreApplication& app, const QLocale& desktop = QLocale::system());
 
 } // namespace ProgramLanguage

@@ -1,0 +1,133 @@
+// The program in each of its languages: the language chosen from the desktop's, and the real
+// start-up under a desktop language, its menus, status bar, screen-reader texts and banner read
+// against the language's translation file.
+#include "shared/ProgramLanguage.h"
+#include "support/TsCatalogue.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QtTest>
+
+using namespace TsCatalogue;
+
+namespace {
+
+// The "what: text" lines the probe printed.
+QMap<QString, QString> reportOf(const QByteArray& output)
+{
+    QMap<QString, QString> report;
+    for (const QString& line : QString::fromUtf8(output).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        report.insert(line.section(QStringLiteral(": "), 0, 0), line.section(QStringLiteral(": "), 1));
+    return report;
+}
+
+QMap<QString, QString> probe(const QString& language)
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANGUAGE"), language);
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(LANGUAGE_PROBE), {});
+    if (!program.waitForFinished(60000) || program.exitCode() != 0)
+        qWarning("%s", program.readAllStandardError().constData());
+    return reportOf(program.readAllStandardOutput());
+}
+
+// What the probe must report in a language: the source texts put through that language's file.
+class Expected {
+public:
+    explicit Expected(const QString& language)
+        : catalogue(readCatalogue(QStringLiteral(TWINFLIP_TRANSLATIONS_DIR "/twinflip_%1.ts").arg(language)))
+    {
+    }
+    QString operator()(const char* context, const char* source) const
+    {
+        return translationOf(catalogue, QString::fromLatin1(context), QString::fromUtf8(source));
+    }
+    QString menus() const
+    {
+        QStringList captions;
+        for (const char* caption : { "&Game", "&Deal", "&Options", "&Exit", "&Help", "Help &Topics", "&About Twinflip" })
+            captions.append((*this)("GameWindow", caption));
+        return captions.join(QLatin1Char('|'));
+    }
+    QString playerOne() const { return (*this)("PlayerNames", "Player One"); }
+
+private:
+    Catalogue catalogue;
+};
+
+} // namespace
+
+class LanguagesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void choosesTheFirstDesktopLanguageItSpeaks_data()
+    {
+        QTest::addColumn<QStringList>("desktop");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("German") << QStringList { "de-DE", "de" } << "de";
+        QTest::newRow("Austrian German, by its language") << QStringList { "de-AT" } << "de";
+        QTest::newRow("Brazilian Portuguese") << QStringList { "pt-BR", "pt" } << "pt_BR";
+        QTest::newRow("European Portuguese, not shipped") << QStringList { "pt-PT", "pt" } << "en";
+        QTest::newRow("an unknown one first") << QStringList { "sv-SE", "sv", "nl-NL" } << "nl";
+        QTest::newRow("English before German") << QStringList { "en-GB", "de" } << "en";
+        QTest::newRow("Arabic of Egypt") << QStringList { "ar-EG" } << "ar";
+        QTest::newRow("none") << QStringList {} << "en";
+        QTest::newRow("the C locale") << QStringList { "C" } << "en";
+    }
+    void choosesTheFirstDesktopLanguageItSpeaks()
+    {
+        QFETCH(QStringList, desktop);
+        QTEST(ProgramLanguage::chosenFor(desktop), "chosen");
+    }
+
+    void shipsEveryLanguage()
+    {
+        QStringList shipped = ProgramLanguage::shipped();
+        shipped.sort();
+        QCOMPARE(shipped, QStringList({ "ar", "de", "es", "fr", "it", "nl", "pl", "pt_BR" }));
+    }
+
+    void programSpeaksTheDesktopsLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("English") << "en_US" << "en" << false;
+        for (const QString& code : ProgramLanguage::shipped())
+            QTest::newRow(qPrintable(code)) << code << code << (code == QLatin1String("ar"));
+    }
+    void programSpeaksTheDesktopsLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, code);
+        QFETCH(bool, rightToLeft);
+        const QMap<QString, QString> report = probe(language);
+        const Expected tr(code);
+        QCOMPARE(report.value("language"), code);
+        QCOMPARE(report.value("direction"), rightToLeft ? "right to left" : "left to right");
+        QCOMPARE(report.value("menus"), tr.menus());
+        if (code != QLatin1String("en"))
+            QVERIFY2(tr.menus() != Expected(QStringLiteral("en")).menus(), "the menus are not translated");
+        QCOMPARE(report.value("turn"), tr("StatusTexts", "%1's Turn").arg(tr.playerOne()));
+        QCOMPARE(report.value("card"),
+            tr("CardNames", "Row %1, card %2, %3").arg("1", "1", tr("CardNames", "face down")));
+        const QString face = tr("CardNames", "%1 of %2")
+                                 .arg(tr("CardNames", qPrintable(report.value("rank"))),
+                                     tr("CardNames", qPrintable(report.value("suit"))));
+        QCOMPARE(report.value("spoken"),
+            tr("GameAnnouncer", "%1.")
+                .arg(tr("GameAnnouncer", "%1 turns up the %2, row %3, card %4").arg(tr.playerOne(), face, "1", "1")));
+        QCOMPARE(report.value("banner"),
+            tr("StatusTexts", "Congratulations") + "\\n" + tr("StatusTexts", "%1 Wins!").arg(tr.playerOne()));
+        QCOMPARE(report.value("prompt"),
+            tr("StatusTexts", "Please press [F2] if you would like to play another game."));
+    }
+};
+
+QTEST_MAIN(LanguagesTest)
+#include "tst_languages.moc"
