@@ -2,9 +2,12 @@
 
 #include "about/AboutTexts.h"
 #include "shared/DesignLayout.h"
+#include "shared/MirroredPlacement.h"
 #include "shared/ProgramIcon.h"
 
 #include <QEvent>
+#include <QHideEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -75,6 +78,15 @@ void AboutBox::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     Form_Activate();
+    if (!event->spontaneous())
+        mirrorPlacement(this, isRightToLeft());
+}
+
+void AboutBox::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (!event->spontaneous())
+        mirrorPlacement(this, false);
 }
 
 void AboutBox::changeEvent(QEvent* event)

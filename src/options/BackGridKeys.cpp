@@ -18,6 +18,8 @@ BackGridKeys::BackGridKeys(OptionsDialog& dialog)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // It frames the thumbnails, which are pictures of cards: never mirrored.
+    setProperty("keepsDesignPlace", true);
     setAccessibleName(tr("Card back designs"));
     setAccessibleDescription(tr("Use the arrow keys to choose a design"));
     hide();

@@ -54,6 +54,27 @@ void fitDelayTitles(const QList<QLabel*>& titles)
     }
 }
 
+// The skill's two ends and the slider between them share the row: an end whose word is wider than
+// its place takes room towards the frame's edge first, then from the slider.
+void fitSkillRow(QLabel* novice, QSlider* slider, QLabel* expert)
+{
+    constexpr int Gap = 2;
+    const int edge = pixelsFromTwips(180);
+    const int noviceWidth = novice->fontMetrics().size(0, novice->text()).width();
+    const int expertWidth = expert->fontMetrics().size(0, expert->text()).width();
+    int sliderLeft = slider->x(), sliderRight = slider->x() + slider->width();
+    if (novice->x() + noviceWidth > sliderLeft - Gap) {
+        const int left = std::max(edge, sliderLeft - Gap - noviceWidth);
+        sliderLeft = left + noviceWidth + Gap;
+        novice->setGeometry(left, novice->y(), noviceWidth, novice->height());
+    }
+    const int frameRight = slider->parentWidget()->width() - edge;
+    const int expertLeft = std::min(expert->x(), frameRight - expertWidth);
+    sliderRight = std::min(sliderRight, expertLeft - Gap);
+    expert->setGeometry(expertLeft, expert->y(), std::max(expert->width(), expertWidth), expert->height());
+    slider->setGeometry(sliderLeft, slider->y(), sliderRight - sliderLeft, slider->height());
+}
+
 QLabel* delayCaptionLabel(QWidget* parent, int left, int top)
 {
     auto* label = placed(new QLabel(parent), left, top, 345, 225);
@@ -176,6 +197,7 @@ void OptionsDialog::createPlayerFrame(int player, QGroupBox* frame)
     Slider[player]->setRange(GameOptions::LowestSkill, GameOptions::HighestSkill);
     Slider[player]->setPageStep(1);
     lblS2[player] = placed(new QLabel(tr("Expert", "The highest skill of the computer"), frame), 2355, 1155, 540, 180);
+    fitSkillRow(lblS1[player], Slider[player], lblS2[player]);
     connect(PlayerPerson[player], &QRadioButton::toggled, this, [this, player](bool on) {
         if (on)
             PlayerPerson_Click(player);

@@ -3,11 +3,13 @@
 #include "options/BackGridKeys.h"
 #include "options/CentredPlacement.h"
 #include "options/PlayerNames.h"
+#include "shared/MirroredPlacement.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QHideEvent>
 #include <QShowEvent>
 #include <QTabBar>
 
@@ -22,6 +24,14 @@ void OptionsDialog::showEvent(QShowEvent* event)
     setGeometry(centredOver(*parentWidget()->window(), size()));
     layOutThumbnails();
     TabStrip1_Click();
+    mirrorPlacement(this, isRightToLeft());
+}
+
+void OptionsDialog::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (!event->spontaneous())
+        mirrorPlacement(this, false);
 }
 
 void OptionsDialog::TabStrip1_Click()
