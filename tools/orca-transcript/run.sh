@@ -38,23 +38,16 @@ display=${TWINFLIP_ORCA_DISPLAY:-:72}
 
 mkdir -p "$(dirname "$transcript")"
 work=$(mktemp -d /tmp/twinflip-orca.XXXXXX)
-pids=()
-stopAll() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap stopAll EXIT
+source "$here/processes.sh"
+trap 'stopStarted; rm -rf "$work"' EXIT
 trap 'exit 143' INT TERM
 
 mkdir -p "$work/home/.config/speech-dispatcher/modules" "$work/runtime" "$work/game" "$work/orca-prefs"
 chmod 700 "$work/runtime"
 cp "$build/twinflip" "$build/Twinflip.html" "$work/game/"
 
-# Short pauses (seconds): a pair shown, a non-pair shown, between the computer's two cards and
-# before the computer's first card.
+# Short pauses (seconds): a pair shown, a non-pair shown, between the computer's two cards, and
+# between two games of two computers (unused here).
 printf '%s\r\n' "[Twinflip]" " " "Player 1 = Person" "Player 1 Person Name = Player One" \
     "Player 1 Computer Skill = 5" " " "Player 2 = Person" "Player 2 Person Name = Player Two" \
     "Player 2 Computer Skill = 5" " " "Match Flip Time = 1" "No Match Flip Time = 1.5" \

@@ -6,14 +6,8 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 work=$1 transcript=$2
 said="$work/said.txt"
-pids=()
-stopAll() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
-}
-trap stopAll EXIT
+source "$here/processes.sh"
+trap stopStarted EXIT
 trap 'exit 143' INT TERM
 
 waitFor() { # <what> <seconds> <command...>
