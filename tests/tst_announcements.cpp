@@ -19,19 +19,23 @@ constexpr int QueenOfHearts = 46, QueenOfSpades = 47, FiveOfClubs = 16, FiveOfDi
 struct Said {
     QString message;
     bool inStatusBar = false;
+    QAccessibleInterface* notice = nullptr;
 };
 
 // What the accessibility events of the game say: the name of each notification shown, and whether
 // it lies in the status bar, where a screen reader says it without a role.
 std::vector<Said> heard;
+// How many events said that the children of a list were reordered.
+int reorders = 0;
 
 void listen(QAccessibleEvent* event)
 {
+    reorders += event->type() == QAccessible::ObjectReorder ? 1 : 0;
     QAccessibleInterface* source = event->accessibleInterface();
     if (event->type() != QAccessible::ObjectShow || source->role() != QAccessible::Notification)
         return;
     heard.push_back({ source->text(QAccessible::Name),
-        source->parent() && source->parent()->role() == QAccessible::StatusBar });
+        source->parent() && source->parent()->role() == QAccessible::StatusBar, source });
 }
 
 QStringList messages()
@@ -102,6 +106,7 @@ private slots:
         QAccessible::installUpdateHandler(listen);
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
         heard.clear();
+        reorders = 0;
     }
     void cleanup()
     {
@@ -218,6 +223,46 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(messages(), QStringList { "Player One turns up the Queen of Spades, row 1, card 2." });
         QVERIFY(heard.front().inStatusBar);
+    }
+
+    // A screen reader reads a notification's name only when it comes to the event, which may be
+    // after the next message, when the computer plays on while it is still busy with the frame's
+    // move: each message is still read as it was given.
+    void readLate()
+    {
+        TestTable test;
+        test.start();
+        layOut(test, { QueenOfHearts, FiveOfClubs, QueenOfSpades });
+        heard.clear();
+        for (const QString& action : QStringList { "computer 1", "wait", "wait", "wait" })
+            act(test, action);
+        QCOMPARE(heard.size(), 3);
+        for (const Said& said : heard)
+            QCOMPARE(said.notice->text(QAccessible::Name), said.message);
+    }
+
+    // Qt 6.4 sends a reorder of a list's children to AT-SPI as one children-changed signal per
+    // child, each malformed (the child's path as a bare string where a variant belongs), which the
+    // screen reader's accessibility library drops with a warning. Turning cards, taking a pair and
+    // dealing raise none; the focus and the notifications say what changed.
+    void noReorderOfTheTable()
+    {
+        TestTable test;
+        test.start();
+        layOut(test, { QueenOfHearts, QueenOfSpades, FiveOfClubs, NineOfDiamonds });
+        test.window.table()->setFocus();
+        for (const QString& action : QStringList { "key Home", "key Space", "key Right", "key Space", "wait",
+                 "press 3", "press 4", "wait", "deal" })
+            act(test, action);
+        QCOMPARE(reorders, 0);
+        QCOMPARE(messages(),
+            QStringList({ "New deal: Player One's turn.",
+                "Player One turns up the Queen of Hearts, row 1, card 1.",
+                "Player One turns up the Queen of Spades, row 1, card 2.",
+                "A pair: Player One takes the Queens and has 2. The frame moves to row 1, card 3, face down.",
+                "Player One turns up the Five of Clubs, row 1, card 3.",
+                "Player One turns up the Nine of Diamonds, row 1, card 4.", "No pair: Player Two's turn.",
+                "New deal: Player One's turn." }));
     }
 };
 

@@ -8,7 +8,7 @@ namespace {
 
 // The notification itself, which no widget backs: its parent is the status bar, which does not
 // count it among its children, so that it is reached only through the events that show it. It
-// keeps its last message as its name, which a screen reader reads once the event reaches it.
+// keeps its message as its name, which a screen reader reads once the event reaches it.
 class NoticeAccessible : public QAccessibleInterface {
 public:
     explicit NoticeAccessible(QStatusBar* bar)
@@ -43,18 +43,21 @@ private:
 
 SpokenNotice::SpokenNotice(QStatusBar* bar)
     : QObject(bar)
-    , noticeId(QAccessible::registerAccessibleInterface(new NoticeAccessible(bar)))
 {
+    for (QAccessible::Id& id : noticeIds)
+        id = QAccessible::registerAccessibleInterface(new NoticeAccessible(bar));
 }
 
 SpokenNotice::~SpokenNotice()
 {
-    QAccessible::deleteAccessibleInterface(noticeId);
+    for (QAccessible::Id id : noticeIds)
+        QAccessible::deleteAccessibleInterface(id);
 }
 
 void SpokenNotice::say(const QString& message)
 {
-    QAccessibleInterface* notice = QAccessible::accessibleInterface(noticeId);
+    QAccessibleInterface* notice = QAccessible::accessibleInterface(noticeIds[next]);
+    next = (next + 1) % noticeIds.size();
     static_cast<NoticeAccessible*>(notice)->message = message;
     QAccessibleEvent shown(notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);

@@ -51,15 +51,14 @@ void TableWidget::redrawCards(bool wholeTable)
     tableChanged(wholeTable ? rect() : drawn);
 }
 
+// Assistive tools hear of a change through the frame's focus and the spoken notices. No reorder of
+// the table's list is raised: Qt 6.4 sends one as a malformed children-changed signal per card,
+// which the screen reader's accessibility library drops with a warning.
 void TableWidget::tableChanged(const QRect& area)
 {
     if (marked && !cards.isPresent(marked))
         setMark(TableCursor::nearestPresent(cards, marked));
     update(area & rect());
-    if (QAccessible::isActive()) {
-        QAccessibleEvent changed(this, QAccessible::ObjectReorder);
-        QAccessible::updateAccessibility(&changed);
-    }
 }
 
 void TableWidget::paintEvent(QPaintEvent* event)
