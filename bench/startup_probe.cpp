@@ -19,6 +19,7 @@
 
 #include "cards/CardLibraryAccess.h"
 #include "ui/GameWindow.h"
+#include "shared/ProgramLanguage.h"
 #include "ui/TableWidget.h"
 #include "rules/CardTable.h"
 #include "rules/Game.h"
@@ -219,6 +220,8 @@ int main(int argc, char** argv)
     if (game) {
         if (sized)
             writeRememberedSize(scratch.path(), size, nameLength);
+        // As the program does: the desktop's language (LANGUAGE=de ...) before the window.
+        ProgramLanguage::install(app);
         auto* window = new GameWindow(scratch.path());
         if (after == "faces")
             then = [window] { showEveryFace(*window); };
