@@ -25,6 +25,7 @@ target_sources(twinflip_core PRIVATE
   options/BackChooser.cpp
   options/CardBacks.cpp
   options/CentredPlacement.cpp
+  options/BackGridAccessibility.cpp
   options/BackGridKeys.cpp
   options/OptionsDialog.cpp
   options/OptionsDialogCommands.cpp
