@@ -32,6 +32,7 @@ target_sources(twinflip_core PRIVATE
   options/OptionsOnControls.cpp
   options/OptionsPalette.cpp
   options/PlayerNames.cpp
+  options/SpinnerAccessibility.cpp
   options/StartingOptions.cpp
   options/UpDownSpinner.cpp
 )
