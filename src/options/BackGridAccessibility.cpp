@@ -2,6 +2,7 @@
 
 #include "options/BackGridKeys.h"
 #include "options/OptionsDialog.h"
+#include "shared/AccessibleFactory.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -107,20 +108,9 @@ private:
     std::array<QAccessible::Id, CardBacks::Count + 1> designIds {};
 };
 
-QAccessibleInterface* backGridFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("BackGridKeys") && object && object->isWidgetType())
-        return new BackGridAccessible(static_cast<BackGridKeys*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 void installBackGridAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(backGridFactory);
-        return true;
-    }();
-    (void)installed;
+    installAccessibleFactory<BackGridKeys, BackGridAccessible>();
 }

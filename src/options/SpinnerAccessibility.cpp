@@ -1,6 +1,7 @@
 #include "options/SpinnerAccessibility.h"
 
 #include "options/UpDownSpinner.h"
+#include "shared/AccessibleFactory.h"
 
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
@@ -41,20 +42,9 @@ private:
     UpDownSpinner* spinner() const { return static_cast<UpDownSpinner*>(widget()); }
 };
 
-QAccessibleInterface* spinnerFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("UpDownSpinner") && object && object->isWidgetType())
-        return new SpinnerAccessible(static_cast<UpDownSpinner*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 void installSpinnerAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(spinnerFactory);
-        return true;
-    }();
-    (void)installed;
+    installAccessibleFactory<UpDownSpinner, SpinnerAccessible>();
 }
