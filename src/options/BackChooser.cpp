@@ -48,7 +48,10 @@ void OptionsDialog::Form_MouseDown(int /*Button*/, int /*Shift*/, float X, float
 
 void OptionsDialog::chooseBack(int row)
 {
+    if (lblBackOfCardName->text() == backs[row].BackName)
+        return;
     lblBackOfCardName->setText(backs[row].BackName);
+    backGridKeys->announceChoice();
 }
 
 // Only presses on the dialog's bare surface choose; a press on a visible control is the control's.

@@ -7,6 +7,7 @@
 #include "shared/DesignLayout.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -63,6 +64,17 @@ QLabel* delayCaptionLabel(QWidget* parent, int left, int top)
     label->setAutoFillBackground(true);
     label->setBackgroundRole(QPalette::Base);
     return label;
+}
+
+// A delay's spinner is named by the caption before it; its description gives the unit and the
+// range that the frame's title and the arrows' stops show.
+void nameDelaySpinner(QLabel* caption, UpDownSpinner* spinner)
+{
+    caption->setBuddy(spinner);
+    spinner->setAccessibleDescription(
+        QCoreApplication::translate("OptionsDialog", "In seconds, from %1 to %2")
+            .arg(spinner->minimum())
+            .arg(spinner->maximum()));
 }
 
 // A name can never hold a line break, so every line of the settings file keeps its meaning.
@@ -136,6 +148,7 @@ void OptionsDialog::createControls()
     TabStrip1 = placed(new QTabBar(this), 0, 0, 7095, 315);
     for (const char* caption : { "Players", "Deck", "Delay Times", "On Exit" })
         TabStrip1->addTab(QString::fromLatin1(caption));
+    TabStrip1->setAccessibleName(tr("Pages"));
     CmdOK = placed(new QPushButton(QStringLiteral("Ok"), this), 105, 3645, 3370, 495);
     CmdOK->setDefault(true);
     CmdCancel = placed(new QPushButton(QStringLiteral("Cancel"), this), 3585, 3645, 3360, 495);
@@ -175,6 +188,14 @@ void OptionsDialog::createPlayerFrame(int player, QGroupBox* frame)
     Slider[player]->setRange(GameOptions::LowestSkill, GameOptions::HighestSkill);
     Slider[player]->setPageStep(1);
     lblS2[player] = placed(new QLabel(QStringLiteral("Expert"), frame), 2355, 1155, 540, 180);
+    PlayerName[player]->setAccessibleName(tr("%1's name").arg(frame->title()));
+    Slider[player]->setAccessibleDescription(tr("From %1 (%2) to %3 (%4)")
+                                                 .arg(lblS1[player]->text())
+                                                 .arg(GameOptions::LowestSkill)
+                                                 .arg(lblS2[player]->text())
+                                                 .arg(GameOptions::HighestSkill));
+    nameSkillSlider(player);
+    connect(PlayerName[player], &QLineEdit::textChanged, this, [this, player] { nameSkillSlider(player); });
     connect(PlayerPerson[player], &QRadioButton::toggled, this, [this, player](bool on) {
         if (on)
             PlayerPerson_Click(player);
@@ -186,6 +207,13 @@ void OptionsDialog::createPlayerFrame(int player, QGroupBox* frame)
         keepTabStopOnSelected(player);
     });
     keepTabStopOnSelected(player);
+}
+
+// The slider says whose skill it sets by the name in the player's box, as it reads now.
+void OptionsDialog::nameSkillSlider(int player)
+{
+    Slider[player]->setAccessibleName(
+        tr("%1's skill").arg(tidiedBoxText(PlayerName[player]->text(), player)));
 }
 
 void OptionsDialog::createDelayFrame()
@@ -218,6 +246,10 @@ void OptionsDialog::createDelayFrame()
                      GameOptions::longestDelay(GameOptions::TimeBetweenComputerMatches), FlipTimeFrame),
             3195, 2040, 240, 450);
     fitDelayTitles({ matchTitle, noMatchTitle, selectionsTitle, matchesTitle });
+    nameDelaySpinner(matchTitle, SpinMatch);
+    nameDelaySpinner(noMatchTitle, SpinNoMatch[0]);
+    nameDelaySpinner(selectionsTitle, SpinNoMatch[1]);
+    nameDelaySpinner(matchesTitle, SpinNoMatch[2]);
 }
 
 void OptionsDialog::PlayerPerson_Click(int Index)

@@ -8,14 +8,6 @@ namespace {
 const QString Chip = QStringLiteral("Chip");
 const QString Meg = QStringLiteral("Meg");
 
-QString tidiedBoxText(const QString& text, int player)
-{
-    const QString trimmed = trimBlanks(text);
-    if (!trimmed.isEmpty())
-        return trimmed;
-    return defaultPlayerName(player);
-}
-
 // Two computers are Chip and Meg; a computer facing a person called Chip becomes Meg.
 void nameTheComputers(const OneBased<PlayerNameInput, 2>& players, OneBased<QString, 2>& names)
 {
@@ -35,6 +27,14 @@ void nameTheComputers(const OneBased<PlayerNameInput, 2>& players, OneBased<QStr
 QString defaultPlayerName(int player)
 {
     return player == 1 ? QStringLiteral("Player One") : QStringLiteral("Player Two");
+}
+
+QString tidiedBoxText(const QString& text, int player)
+{
+    const QString trimmed = trimBlanks(text);
+    if (!trimmed.isEmpty())
+        return trimmed;
+    return defaultPlayerName(player);
 }
 
 ResolvedNames resolveDisplayNames(const OneBased<PlayerNameInput, 2>& players)

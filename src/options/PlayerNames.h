@@ -22,6 +22,10 @@ struct ResolvedNames {
 // "Player One" or "Player Two": a player's name until one is given.
 QString defaultPlayerName(int player);
 
+// A name box's text as it is kept: without the blanks around it, an empty box being the player's
+// default name.
+QString tidiedBoxText(const QString& text, int player);
+
 ResolvedNames resolveDisplayNames(const OneBased<PlayerNameInput, 2>& players);
 
 // Tidies the name boxes' texts of `options` and gives the names the game shows its players.

@@ -1,5 +1,6 @@
 #include "ui/HelpWindow.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QKeyEvent>
 #include <QTextDocument>
@@ -60,6 +61,9 @@ void HelpWindow::showContents()
     else
         setSource(contents);
     moveCursor(QTextCursor::Start);
+    // The page takes the keyboard as the window comes up, so the keys and a screen reader start
+    // on it: activated, a window made of a text browser alone focuses none of its own.
+    setFocus(Qt::ActiveWindowFocusReason);
     show();
     raise();
     activateWindow();
@@ -86,4 +90,20 @@ void HelpWindow::keyPressEvent(QKeyEvent* event)
         close();
     else
         QTextBrowser::keyPressEvent(event);
+}
+
+// Tab and Shift+Tab go from link to link, selecting each. Qt moves that selection without telling
+// assistive tools, so the window tells them, and a screen reader says the link reached.
+bool HelpWindow::focusNextPrevChild(bool next)
+{
+    if (!QTextBrowser::focusNextPrevChild(next))
+        return false;
+    if (textCursor().hasSelection() && QAccessible::isActive()) {
+        QAccessibleTextCursorEvent caret(this, textCursor().position());
+        QAccessible::updateAccessibility(&caret);
+        QAccessibleTextSelectionEvent selection(
+            this, textCursor().selectionStart(), textCursor().selectionEnd());
+        QAccessible::updateAccessibility(&selection);
+    }
+    return true;
 }
