@@ -27,12 +27,14 @@ target_sources(twinflip_core PRIVATE
   options/BackChooser.cpp
   options/CardBacks.cpp
   options/CentredPlacement.cpp
+  options/BackGridAccessibility.cpp
   options/BackGridKeys.cpp
   options/OptionsDialog.cpp
   options/OptionsDialogCommands.cpp
   options/OptionsOnControls.cpp
   options/OptionsPalette.cpp
   options/PlayerNames.cpp
+  options/SpinnerAccessibility.cpp
   options/StartingOptions.cpp
   options/UpDownSpinner.cpp
 )

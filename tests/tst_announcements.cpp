@@ -2,13 +2,9 @@
 // events, in order, for a person's card, the computer's cards, a pair, a non-pair, a deal and the
 // end of a game, and where they are said.
 
+#include "support/HeardEvents.h"
 #include "support/SwitchAway.h"
 #include "support/TestTable.h"
-
-#include <QAccessible>
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/qpa/qplatformaccessibility.h>
-#include <QtGui/qpa/qplatformintegration.h>
 
 namespace {
 
@@ -16,33 +12,22 @@ namespace {
 constexpr int QueenOfHearts = 46, QueenOfSpades = 47, FiveOfClubs = 16, FiveOfDiamonds = 17, NineOfClubs = 32,
               NineOfDiamonds = 33, KingOfClubs = 48, KingOfDiamonds = 49;
 
-struct Said {
-    QString message;
-    bool inStatusBar = false;
-    QAccessibleInterface* notice = nullptr;
-};
-
 // What the accessibility events of the game say: the name of each notification shown, and whether
 // it lies in the status bar, where a screen reader says it without a role.
-std::vector<Said> heard;
-// How many events said that the children of a list were reordered.
-int reorders = 0;
-
-void listen(QAccessibleEvent* event)
+std::vector<HeardEvent> notifications()
 {
-    reorders += event->type() == QAccessible::ObjectReorder ? 1 : 0;
-    QAccessibleInterface* source = event->accessibleInterface();
-    if (event->type() != QAccessible::ObjectShow || source->role() != QAccessible::Notification)
-        return;
-    heard.push_back({ source->text(QAccessible::Name),
-        source->parent() && source->parent()->role() == QAccessible::StatusBar, source });
+    std::vector<HeardEvent> shown;
+    for (const HeardEvent& heard : heardEvents())
+        if (heard.type == QAccessible::ObjectShow && heard.role == QAccessible::Notification)
+            shown.push_back(heard);
+    return shown;
 }
 
 QStringList messages()
 {
     QStringList said;
-    for (const Said& one : heard)
-        said << one.message;
+    for (const HeardEvent& one : notifications())
+        said << one.name;
     return said;
 }
 
@@ -99,20 +84,8 @@ void act(TestTable& test, const QString& action)
 class TestAnnouncements : public QObject {
     Q_OBJECT
 private slots:
-    // Qt raises accessibility events only while an assistive tool listens; the test listens in
-    // its place, as the platform's accessibility does when a screen reader asks for it.
-    void init()
-    {
-        QAccessible::installUpdateHandler(listen);
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
-        heard.clear();
-        reorders = 0;
-    }
-    void cleanup()
-    {
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
-        QAccessible::installUpdateHandler(nullptr);
-    }
+    void init() { startListening(); }
+    void cleanup() { stopListening(); }
 
     void whatIsSaid_data()
     {
@@ -202,7 +175,7 @@ private slots:
         layOut(test, faces);
         test.window.table()->setFocus();
         QCoreApplication::processEvents();
-        heard.clear();
+        heardEvents().clear();
         for (const QString& action : actions)
             act(test, action);
         QVERIFY(messages().size() >= said.size());
@@ -218,11 +191,11 @@ private slots:
         test.window.table()->setFocus();
         QTest::keyClick(test.window.table(), Qt::Key_Home);
         QTest::keyClick(test.window.table(), Qt::Key_Right);
-        heard.clear();
+        heardEvents().clear();
         QTest::keyClick(test.window.table(), Qt::Key_Space);
         QCoreApplication::processEvents();
         QCOMPARE(messages(), QStringList { "Player One turns up the Queen of Spades, row 1, card 2." });
-        QVERIFY(heard.front().inStatusBar);
+        QVERIFY(notifications().front().inStatusBar);
     }
 
     // A screen reader reads a notification's name only when it comes to the event, which may be
@@ -233,12 +206,12 @@ private slots:
         TestTable test;
         test.start();
         layOut(test, { QueenOfHearts, FiveOfClubs, QueenOfSpades });
-        heard.clear();
+        heardEvents().clear();
         for (const QString& action : QStringList { "computer 1", "wait", "wait", "wait" })
             act(test, action);
-        QCOMPARE(heard.size(), 3);
-        for (const Said& said : heard)
-            QCOMPARE(said.notice->text(QAccessible::Name), said.message);
+        QCOMPARE(notifications().size(), 3u);
+        for (const HeardEvent& said : notifications())
+            QCOMPARE(said.source->text(QAccessible::Name), said.name);
     }
 
     // Qt 6.4 sends a reorder of a list's children to AT-SPI as one children-changed signal per
@@ -254,7 +227,9 @@ private slots:
         for (const QString& action : QStringList { "key Home", "key Space", "key Right", "key Space", "wait",
                  "press 3", "press 4", "wait", "deal" })
             act(test, action);
-        QCOMPARE(reorders, 0);
+        QCOMPARE(std::count_if(heardEvents().begin(), heardEvents().end(),
+                     [](const HeardEvent& heard) { return heard.type == QAccessible::ObjectReorder; }),
+            0);
         QCOMPARE(messages(),
             QStringList({ "New deal: Player One's turn.",
                 "Player One turns up the Queen of Hearts, row 1, card 1.",

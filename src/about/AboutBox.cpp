@@ -51,10 +51,13 @@ void AboutBox::createControls()
     // In the desktop's text colour, like every other text of the box: the box keeps the desktop's
     // background, so black would vanish under a dark theme.
     lblTitle = placed(new QLabel(this), 975, 375, 4470, 300);
-    placed(new QLabel(tr("Careware:"), this), 210, 945, 6015, 225);
+    // Each text box is the buddy of the caption above it, which names it for assistive tools.
+    auto* careware = placed(new QLabel(tr("Careware:"), this), 210, 945, 6015, 225);
     CarewareTextBox = placed(plainTextBox(this), 225, 1215, 6017, 1290);
-    placed(new QLabel(tr("Licence:"), this), 210, 2670, 6015, 225);
+    careware->setBuddy(CarewareTextBox);
+    auto* licence = placed(new QLabel(tr("Licence:"), this), 210, 2670, 6015, 225);
     LicenceTextBox = placed(plainTextBox(this), 210, 2955, 6017, 1620);
+    licence->setBuddy(LicenceTextBox);
     CmdOK = placed(new QPushButton(tr("OK"), this), 4800, 4995, 1260, 345);
     CmdOK->setDefault(true);
 }

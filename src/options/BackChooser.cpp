@@ -57,7 +57,10 @@ void OptionsDialog::showBackName(const QString& name)
 
 void OptionsDialog::chooseBack(int row)
 {
+    if (backName == backs[row].BackName)
+        return;
     showBackName(backs[row].BackName);
+    backGridKeys->announceChoice();
 }
 
 // Only presses on the dialog's bare surface choose; a press on a visible control is the control's.

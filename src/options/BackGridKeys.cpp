@@ -1,7 +1,9 @@
 #include "options/BackGridKeys.h"
 
+#include "options/BackGridAccessibility.h"
 #include "options/OptionsDialog.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -13,8 +15,8 @@ const QColor MarkColour(255, 214, 0);
 } // namespace
 
 BackGridKeys::BackGridKeys(OptionsDialog& dialog)
-    : QWidget(&dialog)
-    , dialog(dialog)
+    : QWidget((installBackGridAccessibility(), &dialog))
+    , options(dialog)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -27,27 +29,51 @@ BackGridKeys::BackGridKeys(OptionsDialog& dialog)
 
 void BackGridKeys::coverCells()
 {
-    const CardBacks& backs = dialog.cardBacks();
+    const CardBacks& backs = options.cardBacks();
     setGeometry(QRect(QPoint(backs[1].ThumbLeft, backs[1].ThumbTop),
         QPoint(backs[CardBacks::Count].ThumbRight, backs[CardBacks::Count].ThumbBottom)));
 }
 
 int BackGridKeys::chosenRow() const
 {
-    const CardBacks& backs = dialog.cardBacks();
+    const CardBacks& backs = options.cardBacks();
     for (int row = 1; row <= CardBacks::Count; ++row)
-        if (backs[row].BackName == dialog.chosenBackName())
+        if (backs[row].BackName == options.chosenBackName())
             return row;
     return 1;
+}
+
+QRect BackGridKeys::cellRect(int row) const
+{
+    const BackDesign& cell = options.cardBacks()[row];
+    return QRect(QPoint(cell.ThumbLeft, cell.ThumbTop), QPoint(cell.ThumbRight, cell.ThumbBottom));
+}
+
+void BackGridKeys::announceChoice()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent selection(this, QAccessible::Selection);
+    selection.setChild(chosenRow() - 1);
+    QAccessible::updateAccessibility(&selection);
+    announceFocus();
+}
+
+void BackGridKeys::announceFocus()
+{
+    if (!QAccessible::isActive() || !hasFocus())
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(chosenRow() - 1);
+    QAccessible::updateAccessibility(&focus);
 }
 
 // A thumbnail is drawn at the table's card size from its cell's top-left corner: smaller than the
 // cell, it fills only part of it; larger, the designs drawn after it cover all but the cell.
 QRect BackGridKeys::markRect() const
 {
-    const BackDesign& cell = dialog.cardBacks()[chosenRow()];
-    const QRect cellArea(QPoint(cell.ThumbLeft, cell.ThumbTop), QPoint(cell.ThumbRight, cell.ThumbBottom));
-    return QRect(cellArea.topLeft(), dialog.thumbnailSize()).intersected(cellArea);
+    const QRect cellArea = cellRect(chosenRow());
+    return QRect(cellArea.topLeft(), options.thumbnailSize()).intersected(cellArea);
 }
 
 void BackGridKeys::keyPressEvent(QKeyEvent* event)
@@ -71,7 +97,7 @@ void BackGridKeys::keyPressEvent(QKeyEvent* event)
         return QWidget::keyPressEvent(event);
     }
     // The last grid row may be short: a move past its end stops at the last design.
-    dialog.chooseBack(std::min(line * CardBacks::GridColumns + column + 1, CardBacks::Count));
+    options.chooseBack(std::min(line * CardBacks::GridColumns + column + 1, CardBacks::Count));
     update();
 }
 
@@ -87,9 +113,11 @@ void BackGridKeys::paintEvent(QPaintEvent*)
     painter.drawRect(ring);
 }
 
+// Coming to the grid, a screen reader says the chosen design, as it does at each arrow key.
 void BackGridKeys::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
+    announceFocus();
     update();
 }
 

@@ -17,6 +17,14 @@ public:
     // Where the ring around the chosen design sits, in the dialog: on the part of its thumbnail
     // that its cell shows.
     QRect markRect() const;
+    // The row of the chosen design in the table of back designs.
+    int chosenRow() const;
+    // The cell of a row's design, in the dialog, all four edges inclusive.
+    QRect cellRect(int row) const;
+    // Tells assistive tools that the chosen design changed: it is the list's selected item, and
+    // its focused one while the grid has the focus.
+    void announceChoice();
+    OptionsDialog& dialog() const { return options; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -25,7 +33,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    int chosenRow() const;
+    void announceFocus();
 
-    OptionsDialog& dialog;
+    OptionsDialog& options;
 };

@@ -7,6 +7,7 @@
 #include "shared/DesignLayout.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -86,6 +87,17 @@ QLabel* delayCaptionLabel(QWidget* parent, int left, int top)
     return label;
 }
 
+// A delay's spinner is named by the caption before it; its description gives the unit and the
+// range that the frame's title and the arrows' stops show.
+void nameDelaySpinner(QLabel* caption, UpDownSpinner* spinner)
+{
+    caption->setBuddy(spinner);
+    spinner->setAccessibleDescription(
+        QCoreApplication::translate("OptionsDialog", "In seconds, from %1 to %2")
+            .arg(spinner->minimum())
+            .arg(spinner->maximum()));
+}
+
 // A name can never hold a line break, so every line of the settings file keeps its meaning.
 QValidator* singleLineValidator(QObject* parent)
 {
@@ -158,6 +170,7 @@ void OptionsDialog::createControls()
     // In the order of the pages' numbers.
     for (const QString& caption : { tr("Players"), tr("Deck"), tr("Delay Times"), tr("On Exit") })
         TabStrip1->addTab(caption);
+    TabStrip1->setAccessibleName(tr("Pages"));
     CmdOK = placed(new QPushButton(tr("Ok"), this), 105, 3645, 3370, 495);
     CmdOK->setDefault(true);
     CmdCancel = placed(new QPushButton(tr("Cancel"), this), 3585, 3645, 3360, 495);
@@ -188,7 +201,7 @@ void OptionsDialog::createPlayerFrame(int player, QGroupBox* frame)
     PlayerPerson[player]->setChecked(true);
     PlayerComputer[player]
         = roomForText(placed(new QRadioButton(tr("Computer", "A player played by the computer"), frame), 180, 750, 1035, 285));
-    PlayerName[player] = placed(new QLineEdit(defaultPlayerName(player), frame), 1110, 420, 1545, 300);
+    PlayerName[player] = placed(new QLineEdit(translatedDefaultName(player), frame), 1110, 420, 1545, 300);
     PlayerName[player]->setValidator(singleLineValidator(PlayerName[player]));
     // The box takes any name the settings file holds, whole, rather than cutting it at 32767.
     PlayerName[player]->setMaxLength(std::numeric_limits<int>::max());
@@ -198,6 +211,14 @@ void OptionsDialog::createPlayerFrame(int player, QGroupBox* frame)
     Slider[player]->setPageStep(1);
     lblS2[player] = placed(new QLabel(tr("Expert", "The highest skill of the computer"), frame), 2355, 1155, 540, 180);
     fitSkillRow(lblS1[player], Slider[player], lblS2[player]);
+    PlayerName[player]->setAccessibleName(tr("%1's name").arg(frame->title()));
+    Slider[player]->setAccessibleDescription(tr("From %1 (%2) to %3 (%4)")
+                                                 .arg(lblS1[player]->text())
+                                                 .arg(GameOptions::LowestSkill)
+                                                 .arg(lblS2[player]->text())
+                                                 .arg(GameOptions::HighestSkill));
+    nameSkillSlider(player);
+    connect(PlayerName[player], &QLineEdit::textChanged, this, [this, player] { nameSkillSlider(player); });
     connect(PlayerPerson[player], &QRadioButton::toggled, this, [this, player](bool on) {
         if (on)
             PlayerPerson_Click(player);
@@ -209,6 +230,13 @@ void OptionsDialog::createPlayerFrame(int player, QGroupBox* frame)
         keepTabStopOnSelected(player);
     });
     keepTabStopOnSelected(player);
+}
+
+// The slider says whose skill it sets by the name in the player's box, as it reads now.
+void OptionsDialog::nameSkillSlider(int player)
+{
+    Slider[player]->setAccessibleName(
+        tr("%1's skill").arg(shownPlayerName(tidiedBoxText(PlayerName[player]->text(), player), player)));
 }
 
 void OptionsDialog::createDelayFrame()
@@ -241,6 +269,10 @@ void OptionsDialog::createDelayFrame()
                      GameOptions::longestDelay(GameOptions::TimeBetweenComputerMatches), FlipTimeFrame),
             3195, 2040, 240, 450);
     fitDelayTitles({ matchTitle, noMatchTitle, selectionsTitle, matchesTitle });
+    nameDelaySpinner(matchTitle, SpinMatch);
+    nameDelaySpinner(noMatchTitle, SpinNoMatch[0]);
+    nameDelaySpinner(selectionsTitle, SpinNoMatch[1]);
+    nameDelaySpinner(matchesTitle, SpinNoMatch[2]);
 }
 
 void OptionsDialog::PlayerPerson_Click(int Index)

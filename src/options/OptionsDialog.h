@@ -57,7 +57,8 @@ public:
     void layOutThumbnails();
     void DrawCardBacks();
     void Form_MouseDown(int Button, int Shift, float X, float Y);
-    // Chooses the design of a row of the table of back designs: its name in the label.
+    // Chooses the design of a row of the table of back designs: its name in the label, and a
+    // screen reader told when that changes the choice.
     void chooseBack(int row);
     // The chosen design's name as the settings file keeps it, in English whatever the language.
     const QString& chosenBackName() const { return backName; }
@@ -116,6 +117,7 @@ private:
     void keepTabStopOnSelected(int player);
     void clearSurface();
     void createPlayerFrame(int player, QGroupBox* frame);
+    void nameSkillSlider(int player);
     void createDelayFrame();
     QLabel* delayLabel(int delay) const;
     void putOnControls(const GameOptions& options);

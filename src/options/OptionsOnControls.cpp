@@ -26,7 +26,7 @@ void OptionsDialog::putOnControls(const GameOptions& options)
     for (int player = 1; player <= 2; ++player) {
         PlayerPerson[player]->setChecked(options.isPerson(player));
         PlayerComputer[player]->setChecked(options.isComputer(player));
-        PlayerName[player]->setText(options.playerName(player));
+        PlayerName[player]->setText(shownPlayerName(options.playerName(player), player));
         Slider[player]->setValue(options.skill(player));
     }
     for (int delay = 1; delay <= GameOptions::DelayCount; ++delay)

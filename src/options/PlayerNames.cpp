@@ -10,14 +10,6 @@ namespace {
 const QString Chip = QStringLiteral("Chip");
 const QString Meg = QStringLiteral("Meg");
 
-QString tidiedBoxText(const QString& text, int player)
-{
-    const QString trimmed = trimBlanks(text);
-    if (!trimmed.isEmpty())
-        return trimmed;
-    return defaultPlayerName(player);
-}
-
 // Two computers are Chip and Meg; a computer facing a person called Chip becomes Meg.
 void nameTheComputers(const OneBased<PlayerNameInput, 2>& players, OneBased<QString, 2>& names)
 {
@@ -36,9 +28,32 @@ void nameTheComputers(const OneBased<PlayerNameInput, 2>& players, OneBased<QStr
 
 QString defaultPlayerName(int player)
 {
+    return player == 1 ? QStringLiteral("Player One") : QStringLiteral("Player Two");
+}
+
+QString translatedDefaultName(int player)
+{
     //: The name a player has until one is typed in
     return player == 1 ? QCoreApplication::translate("PlayerNames", "Player One")
                        : QCoreApplication::translate("PlayerNames", "Player Two");
+}
+
+QString shownPlayerName(const QString& kept, int player)
+{
+    return kept == defaultPlayerName(player) ? translatedDefaultName(player) : kept;
+}
+
+QString keptPlayerName(const QString& shown, int player)
+{
+    return shown == translatedDefaultName(player) ? defaultPlayerName(player) : shown;
+}
+
+QString tidiedBoxText(const QString& text, int player)
+{
+    const QString trimmed = trimBlanks(text);
+    if (!trimmed.isEmpty())
+        return keptPlayerName(trimmed, player);
+    return defaultPlayerName(player);
 }
 
 ResolvedNames resolveDisplayNames(const OneBased<PlayerNameInput, 2>& players)
@@ -46,7 +61,7 @@ ResolvedNames resolveDisplayNames(const OneBased<PlayerNameInput, 2>& players)
     ResolvedNames result;
     for (int i = 1; i <= 2; ++i) {
         result.boxTexts[i] = tidiedBoxText(players[i].boxText, i);
-        result.displayNames[i] = players[i].isPerson ? result.boxTexts[i] : Chip;
+        result.displayNames[i] = players[i].isPerson ? shownPlayerName(result.boxTexts[i], i) : Chip;
     }
     nameTheComputers(players, result.displayNames);
     if (result.displayNames[1] == result.displayNames[2]) {

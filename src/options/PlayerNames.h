@@ -19,8 +19,20 @@ struct ResolvedNames {
     OneBased<QString, 2> displayNames;
 };
 
-// "Player One" or "Player Two": a player's name until one is given.
+// "Player One" or "Player Two": a player's name until one is given, as the settings file keeps it
+// whatever the language.
 QString defaultPlayerName(int player);
+// The same in the player's language.
+QString translatedDefaultName(int player);
+// A kept name as the player sees it: the default one in the player's language, any other as it is.
+QString shownPlayerName(const QString& kept, int player);
+// A name as the player typed or saw it, as it is kept: the default in the player's language is
+// kept as the default, so the file reads the same under every language.
+QString keptPlayerName(const QString& shown, int player);
+
+// A name box's text as it is kept: without the blanks around it, an empty box being the player's
+// default name.
+QString tidiedBoxText(const QString& text, int player);
 
 ResolvedNames resolveDisplayNames(const OneBased<PlayerNameInput, 2>& players);
 

@@ -1,8 +1,10 @@
 #include "options/UpDownSpinner.h"
 
+#include "options/SpinnerAccessibility.h"
 #include "rules/NumberText.h"
 #include "shared/Rounding.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,7 +29,7 @@ QToolButton* arrowButton(Qt::ArrowType arrow, QWidget* parent)
 } // namespace
 
 UpDownSpinner::UpDownSpinner(QLabel* buddy, int minimum, int maximum, QWidget* parent)
-    : QWidget(parent)
+    : QWidget((installSpinnerAccessibility(), parent))
     , buddy(buddy)
     , lowest(minimum)
     , highest(maximum)
@@ -39,12 +41,31 @@ UpDownSpinner::UpDownSpinner(QLabel* buddy, int minimum, int maximum, QWidget* p
     connect(downButton, &QToolButton::clicked, this, &UpDownSpinner::stepDown);
 }
 
+double UpDownSpinner::value() const
+{
+    return NumberText::secondsFromCaption(buddy->text());
+}
+
+QString UpDownSpinner::valueText() const
+{
+    return buddy->text();
+}
+
 void UpDownSpinner::step(int direction)
 {
-    const double shown = NumberText::secondsFromCaption(buddy->text());
-    const int from = std::clamp<int>(Rounding::toInt32(shown), lowest, highest);
-    buddy->setText(QString::number(std::clamp(from + direction, lowest, highest)));
+    const int from = std::clamp<int>(Rounding::toInt32(value()), lowest, highest);
+    setValue(from + direction);
+}
+
+void UpDownSpinner::setValue(int number)
+{
+    const int shown = std::clamp(number, lowest, highest);
+    buddy->setText(QString::number(shown));
     fitBuddy();
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent changed(this, shown);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void UpDownSpinner::fitBuddy()

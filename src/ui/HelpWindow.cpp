@@ -1,6 +1,7 @@
 #include "ui/HelpWindow.h"
 
 #include <QCoreApplication>
+#include <QAccessible>
 #include <QImage>
 #include <QKeyEvent>
 #include <QTextDocument>
@@ -23,34 +24,29 @@ QImage pictureFrom(const HelpFileAccess::Result& read)
     return picture;
 }
 
-QString translated(const char* text, const char* comment = nullptr)
-{
-    return QCoreApplication::translate("HelpWindow", text, comment);
-}
-
 // Why a page is not shown, after the name of what is not shown.
 QString whyNotShown(const HelpFileAccess::Result& read)
 {
     using Result = HelpFileAccess::Result;
     if (read.status == Result::NotRegular)
-        return translated("is not a regular file, so it is not shown");
+        return QCoreApplication::translate("HelpWindow", "is not a regular file, so it is not shown");
     if (read.status == Result::TooLarge)
-        return translated("is larger than %1 MiB, more than a help page can be, so it is not shown")
+        return QCoreApplication::translate("HelpWindow", "is larger than %1 MiB, more than a help page can be, so it is not shown")
             .arg(HelpFileAccess::PageMaxBytes / (1024 * 1024));
     if (read.status == Result::OutOfReach)
-        return translated("is outside the help's folder, so it is not shown");
-    return translated("could not be read (%1)", "%1 is the system's reason").arg(read.reason);
+        return QCoreApplication::translate("HelpWindow", "is outside the help's folder, so it is not shown");
+    return QCoreApplication::translate("HelpWindow", "could not be read (%1)", "%1 is the system's reason").arg(read.reason);
 }
 
 // What the window shows in place of a page it does not show.
 QString refusal(const HelpFileAccess::Result& read, bool helpFile)
 {
     if (read.status == HelpFileAccess::Result::Missing)
-        return helpFile ? translated("The help file could not be found.\n\nIt should be at:\n%1").arg(read.path)
-                        : translated("This page could not be found.\n\nIt should be at:\n%1").arg(read.path);
+        return helpFile ? QCoreApplication::translate("HelpWindow", "The help file could not be found.\n\nIt should be at:\n%1").arg(read.path)
+                        : QCoreApplication::translate("HelpWindow", "This page could not be found.\n\nIt should be at:\n%1").arg(read.path);
     //: %1 is "The help file" or "This page", %2 why it is not shown, %3 where it is
-    const QString sentence = translated("%1 %2.\n\nIt is at:\n%3");
-    const QString what = helpFile ? translated("The help file") : translated("This page");
+    const QString sentence = QCoreApplication::translate("HelpWindow", "%1 %2.\n\nIt is at:\n%3");
+    const QString what = helpFile ? QCoreApplication::translate("HelpWindow", "The help file") : QCoreApplication::translate("HelpWindow", "This page");
     return sentence.arg(what, whyNotShown(read), read.path);
 }
 
@@ -74,6 +70,9 @@ void HelpWindow::showContents()
     else
         setSource(contents);
     moveCursor(QTextCursor::Start);
+    // The page takes the keyboard as the window comes up, so the keys and a screen reader start
+    // on it: activated, a window made of a text browser alone focuses none of its own.
+    setFocus(Qt::ActiveWindowFocusReason);
     show();
     raise();
     activateWindow();
@@ -100,4 +99,20 @@ void HelpWindow::keyPressEvent(QKeyEvent* event)
         close();
     else
         QTextBrowser::keyPressEvent(event);
+}
+
+// Tab and Shift+Tab go from link to link, selecting each. Qt moves that selection without telling
+// assistive tools, so the window tells them, and a screen reader says the link reached.
+bool HelpWindow::focusNextPrevChild(bool next)
+{
+    if (!QTextBrowser::focusNextPrevChild(next))
+        return false;
+    if (textCursor().hasSelection() && QAccessible::isActive()) {
+        QAccessibleTextCursorEvent caret(this, textCursor().position());
+        QAccessible::updateAccessibility(&caret);
+        QAccessibleTextSelectionEvent selection(
+            this, textCursor().selectionStart(), textCursor().selectionEnd());
+        QAccessible::updateAccessibility(&selection);
+    }
+    return true;
 }

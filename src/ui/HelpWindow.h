@@ -18,6 +18,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     // Every file the page needs, the page itself included, is read here and nowhere else.
     QVariant loadResource(int type, const QUrl& name) override;
 
