@@ -2,11 +2,18 @@
 // start-up under a desktop language, its menus, status bar, screen-reader texts and banner read
 // against the language's translation file.
 #include "shared/ProgramLanguage.h"
+#include "support/TestTable.h"
 #include "support/TsCatalogue.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace TsCatalogue;
@@ -60,6 +67,26 @@ private:
     Catalogue catalogue;
 };
 
+// A language installed in this process over the tests' English, for as long as it lives.
+class SpokenLanguage {
+public:
+    explicit SpokenLanguage(const QString& code)
+    {
+        if (code != QLatin1String("en") && translation.load(QStringLiteral(":/i18n/twinflip_%1.qm").arg(code)))
+            QCoreApplication::installTranslator(&translation);
+    }
+    ~SpokenLanguage() { QCoreApplication::removeTranslator(&translation); }
+
+private:
+    QTranslator translation;
+};
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class LanguagesTest : public QObject {
@@ -90,6 +117,45 @@ private slots:
         QStringList shipped = ProgramLanguage::shipped();
         shipped.sort();
         QCOMPARE(shipped, QStringList({ "ar", "de", "es", "fr", "it", "nl", "pl", "pt_BR" }));
+    }
+
+    // Options chosen in the dialog under German, the default name left as the dialog shows it,
+    // are saved in the file's English words; the file then gives the same options under Arabic
+    // and English, and is written again byte for byte the same.
+    void settingsFileReadsTheSameInEveryLanguage()
+    {
+        EnglishTexts english;
+        QByteArray written;
+        GameOptions chosen;
+        {
+            SpokenLanguage german(QStringLiteral("de"));
+            TestTable test;
+            test.start();
+            test.openOptions();
+            OptionsDialog& dialog = test.dialog();
+            dialog.PlayerComputer[2]->click();
+            dialog.chooseBack(5);
+            dialog.SaveOptionsOnExitCheck->setChecked(true);
+            QVERIFY(dialog.PlayerName[1]->text() != QLatin1String("Player One"));
+            dialog.CmdOK->click();
+            chosen = test.options();
+            test.window.exitGame();
+            written = bytesOf(test.settingsPath());
+        }
+        for (const char* words : { "Player One", "Computer", "Rose", "Yes" })
+            QVERIFY2(written.contains(words), words);
+        for (const QString code : { "ar", "en", "de" }) {
+            SpokenLanguage language(code);
+            TestTable test;
+            QFile file(test.settingsPath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(written);
+            file.close();
+            test.start();
+            QCOMPARE(test.options(), chosen);
+            test.window.exitGame();
+            QCOMPARE(bytesOf(test.settingsPath()), written);
+        }
     }
 
     void programSpeaksTheDesktopsLanguage_data()
