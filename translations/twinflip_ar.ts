@@ -333,31 +333,31 @@ Started without arguments, it opens the game window.</source>
     <name>GameWindow</name>
     <message>
         <source>&amp;Game</source>
-        <translation>ال&amp;لعبة</translation>
+        <translation>&amp;اللعبة</translation>
     </message>
     <message>
         <source>&amp;Deal</source>
-        <translation>&amp;وزّع</translation>
+        <translation>تو&amp;زيع</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation>ال&amp;خيارات</translation>
+        <translation>الخيا&amp;رات</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation>خ&amp;روج</translation>
+        <translation>خر&amp;وج</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;مساعدة</translation>
+        <translation>مساعد&amp;ة</translation>
     </message>
     <message>
         <source>Help &amp;Topics</source>
-        <translation>&amp;مواضيع المساعدة</translation>
+        <translation>مو&amp;اضيع المساعدة</translation>
     </message>
     <message>
         <source>&amp;About Twinflip</source>
-        <translation>&amp;حول Twinflip</translation>
+        <translation>حول &amp;Twinflip</translation>
     </message>
 </context>
 <context>

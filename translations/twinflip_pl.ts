@@ -433,7 +433,7 @@ Uruchomiona bez argumentów otwiera okno gry.</translation>
     <message>
         <source>Person</source>
         <comment>A player who is a person, not the computer</comment>
-        <translation>Człowiek</translation>
+        <translation>Osoba</translation>
     </message>
     <message>
         <source>Computer</source>
