@@ -177,8 +177,10 @@ private slots:
         QCOMPARE(report.value("language"), code);
         QCOMPARE(report.value("direction"), rightToLeft ? "right to left" : "left to right");
         QCOMPARE(report.value("menus"), tr.menus());
-        if (code != QLatin1String("en"))
+        if (code != QLatin1String("en")) {
             QVERIFY2(tr.menus() != Expected(QStringLiteral("en")).menus(), "the menus are not translated");
+            QVERIFY2(report.value("qt") != QLatin1String("&Undo"), "Qt's own words are not translated");
+        }
         QCOMPARE(report.value("turn"), tr("StatusTexts", "%1's Turn").arg(tr.playerOne()));
         QCOMPARE(report.value("card"),
             tr("CardNames", "Row %1, card %2, %3").arg("1", "1", tr("CardNames", "face down")));

@@ -62,6 +62,8 @@ int main(int argc, char** argv)
     QObject::connect(test.window.findChild<GameAnnouncer*>(), &GameAnnouncer::announced,
         [&spoken](const QString& message) { spoken.append(message); });
     report("menus", menuCaptions(test.window));
+    // One of Qt's own words: the first command of a text field's menu, such as a name box's.
+    report("qt", QCoreApplication::translate("QLineEdit", "&Undo"));
     report("turn", test.window.statusPanel(2)->text());
     report("score", test.window.statusPanel(1)->text());
     report("card", firstCardsName(test.window));
