@@ -198,6 +198,25 @@ private slots:
         QVERIFY(notifications().front().inStatusBar);
     }
 
+    // When the card under the frame is taken, the notice says why and then where the frame went; no
+    // focus event says where first (a screen reader speaks a focus at once, before the notice, or
+    // cuts the notice short).
+    void takenCardUnderTheFrameIsExplainedFirst()
+    {
+        TestTable test;
+        test.start();
+        layOut(test, { QueenOfHearts, QueenOfSpades, FiveOfClubs });
+        test.window.table()->setFocus();
+        for (const QString& action : QStringList { "key Home", "key Space", "key Right", "key Space" })
+            act(test, action);
+        heardEvents().clear();
+        act(test, "wait");
+        QCOMPARE(namesHeard(QAccessible::Focus), QStringList());
+        QCOMPARE(messages(), QStringList { "A pair: Player One takes the Queens and has 2. The frame moves to row 1, "
+                                           "card 3, face down." });
+        QCOMPARE(test.window.table()->markedSlot(), 3);
+    }
+
     // A screen reader reads a notification's name only when it comes to the event, which may be
     // after the next message, when the computer plays on while it is still busy with the frame's
     // move: each message is still read as it was given.

@@ -53,11 +53,13 @@ void TableWidget::redrawCards(bool wholeTable)
 
 // Assistive tools hear of a change through the frame's focus and the spoken notices. No reorder of
 // the table's list is raised: Qt 6.4 sends one as a malformed children-changed signal per card,
-// which the screen reader's accessibility library drops with a warning.
+// which the screen reader's accessibility library drops with a warning. A frame whose card was
+// taken moves without a focus event: the game's notice says why, then where it went, and a focus
+// event would say where first, or interrupt the why.
 void TableWidget::tableChanged(const QRect& area)
 {
     if (marked && !cards.isPresent(marked))
-        setMark(TableCursor::nearestPresent(cards, marked));
+        setMark(TableCursor::nearestPresent(cards, marked), MarkMove::Silent);
     update(area & rect());
 }
 
@@ -146,7 +148,7 @@ void TableWidget::moveMark(int key)
     setMark(TableCursor::move(cards, marked ? marked : 1, direction));
 }
 
-void TableWidget::setMark(int slot)
+void TableWidget::setMark(int slot, MarkMove move)
 {
     if (slot == marked)
         return;
@@ -155,7 +157,8 @@ void TableWidget::setMark(int slot)
     marked = slot;
     if (marked) {
         update(markArea());
-        announceMark();
+        if (move == MarkMove::Focused)
+            announceMark();
     }
 }
 

@@ -52,7 +52,8 @@ protected:
 
 private:
     void moveMark(int key);
-    void setMark(int slot);
+    enum class MarkMove { Focused, Silent };
+    void setMark(int slot, MarkMove move = MarkMove::Focused);
     // How far the frame reaches into the marked slot and out of it, in pixels.
     int markReach() const;
     // The marked slot with the frame around its edge.
