@@ -442,12 +442,12 @@ Ohne Argumente gestartet, öffnet es das Spielfenster.</translation>
     <message>
         <source>Novice</source>
         <comment>The lowest skill of the computer</comment>
-        <translation>Anfänger</translation>
+        <translation>Laie</translation>
     </message>
     <message>
         <source>Expert</source>
         <comment>The highest skill of the computer</comment>
-        <translation>Experte</translation>
+        <translation>Profi</translation>
     </message>
     <message>
         <source>Delay time in seconds</source>
