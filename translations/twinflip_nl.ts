@@ -234,7 +234,7 @@
     <message>
         <source>Twinflip, a memory card game for two players, persons or the computer.
 Started without arguments, it opens the game window.</source>
-        <translation>Twinflip, een geheugenspel met kaarten voor twee spelers, personen of de computer.
+        <translation>Twinflip, een geheugenspel met kaarten voor twee spelers, mensen of de computer.
 Zonder argumenten gestart, opent Twinflip het spelvenster.</translation>
     </message>
     <message>
@@ -432,7 +432,7 @@ Zonder argumenten gestart, opent Twinflip het spelvenster.</translation>
     <message>
         <source>Person</source>
         <comment>A player who is a person, not the computer</comment>
-        <translation>Persoon</translation>
+        <translation>Mens</translation>
     </message>
     <message>
         <source>Computer</source>
@@ -442,7 +442,7 @@ Zonder argumenten gestart, opent Twinflip het spelvenster.</translation>
     <message>
         <source>Novice</source>
         <comment>The lowest skill of the computer</comment>
-        <translation>Beginner</translation>
+        <translation>Leek</translation>
     </message>
     <message>
         <source>Expert</source>
