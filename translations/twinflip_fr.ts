@@ -442,7 +442,7 @@ Lancé sans argument, il ouvre la fenêtre du jeu.</translation>
     <message>
         <source>Novice</source>
         <comment>The lowest skill of the computer</comment>
-        <translation>Débutant</translation>
+        <translation>Novice</translation>
     </message>
     <message>
         <source>Expert</source>
