@@ -5,228 +5,228 @@
     <name>AboutBox</name>
     <message>
         <source>Careware:</source>
-        <translation type="unfinished"></translation>
+        <translation>Careware :</translation>
     </message>
     <message>
         <source>Licence:</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence :</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>%1 - About</source>
         <comment>The About box&apos;s title: %1 is the program&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - À propos</translation>
     </message>
 </context>
 <context>
     <name>BackDesigns</name>
     <message>
         <source>Cross Hatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Hachures croisées</translation>
     </message>
     <message>
         <source>Weave</source>
-        <translation type="unfinished"></translation>
+        <translation>Tressage</translation>
     </message>
     <message>
         <source>Tweed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweed</translation>
     </message>
     <message>
         <source>Robot</source>
-        <translation type="unfinished"></translation>
+        <translation>Robot</translation>
     </message>
     <message>
         <source>Rose</source>
-        <translation type="unfinished"></translation>
+        <translation>Rose</translation>
     </message>
     <message>
         <source>Vine of the Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Liane de nuit</translation>
     </message>
     <message>
         <source>Vine of the Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Liane de jour</translation>
     </message>
     <message>
         <source>Four Fish</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre poissons</translation>
     </message>
     <message>
         <source>Three Fish</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois poissons</translation>
     </message>
     <message>
         <source>Shell</source>
-        <translation type="unfinished"></translation>
+        <translation>Coquillage</translation>
     </message>
     <message>
         <source>Castle</source>
-        <translation type="unfinished"></translation>
+        <translation>Château</translation>
     </message>
     <message>
         <source>Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Île</translation>
     </message>
     <message>
         <source>Handfull of Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Poignée de cartes</translation>
     </message>
     <message>
         <source>The &apos;O&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Le « O »</translation>
     </message>
 </context>
 <context>
     <name>BackGridKeys</name>
     <message>
         <source>Card back designs</source>
-        <translation type="unfinished"></translation>
+        <translation>Motifs du dos des cartes</translation>
     </message>
     <message>
         <source>Use the arrow keys to choose a design</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un motif avec les touches fléchées</translation>
     </message>
 </context>
 <context>
     <name>CardNames</name>
     <message>
         <source>Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>as</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>deux</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>trois</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>quatre</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>cinq</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>six</translation>
     </message>
     <message>
         <source>Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>sept</translation>
     </message>
     <message>
         <source>Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>huit</translation>
     </message>
     <message>
         <source>Nine</source>
-        <translation type="unfinished"></translation>
+        <translation>neuf</translation>
     </message>
     <message>
         <source>Ten</source>
-        <translation type="unfinished"></translation>
+        <translation>dix</translation>
     </message>
     <message>
         <source>Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>valet</translation>
     </message>
     <message>
         <source>Queen</source>
-        <translation type="unfinished"></translation>
+        <translation>dame</translation>
     </message>
     <message>
         <source>King</source>
-        <translation type="unfinished"></translation>
+        <translation>roi</translation>
     </message>
     <message>
         <source>Aces</source>
-        <translation type="unfinished"></translation>
+        <translation>as</translation>
     </message>
     <message>
         <source>Twos</source>
-        <translation type="unfinished"></translation>
+        <translation>deux</translation>
     </message>
     <message>
         <source>Threes</source>
-        <translation type="unfinished"></translation>
+        <translation>trois</translation>
     </message>
     <message>
         <source>Fours</source>
-        <translation type="unfinished"></translation>
+        <translation>quatre</translation>
     </message>
     <message>
         <source>Fives</source>
-        <translation type="unfinished"></translation>
+        <translation>cinq</translation>
     </message>
     <message>
         <source>Sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>six</translation>
     </message>
     <message>
         <source>Sevens</source>
-        <translation type="unfinished"></translation>
+        <translation>sept</translation>
     </message>
     <message>
         <source>Eights</source>
-        <translation type="unfinished"></translation>
+        <translation>huit</translation>
     </message>
     <message>
         <source>Nines</source>
-        <translation type="unfinished"></translation>
+        <translation>neuf</translation>
     </message>
     <message>
         <source>Tens</source>
-        <translation type="unfinished"></translation>
+        <translation>dix</translation>
     </message>
     <message>
         <source>Jacks</source>
-        <translation type="unfinished"></translation>
+        <translation>valets</translation>
     </message>
     <message>
         <source>Queens</source>
-        <translation type="unfinished"></translation>
+        <translation>dames</translation>
     </message>
     <message>
         <source>Kings</source>
-        <translation type="unfinished"></translation>
+        <translation>rois</translation>
     </message>
     <message>
         <source>Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>trèfle</translation>
     </message>
     <message>
         <source>Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>carreau</translation>
     </message>
     <message>
         <source>Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>cœur</translation>
     </message>
     <message>
         <source>Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>pique</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>A card&apos;s name: %1 is its rank (&quot;Queen&quot;), %2 its suit (&quot;Hearts&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>face down</source>
         <extracomment>What a card lying with its back up shows, said after its place</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>face cachée</translation>
     </message>
     <message>
         <source>Row %1, card %2, %3</source>
         <extracomment>A card on the table as a screen reader says it: %1 its row, %2 its place in the row, %3 its name or &quot;face down&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rangée %1, carte %2, %3</translation>
     </message>
 </context>
 <context>
@@ -234,19 +234,20 @@
     <message>
         <source>Twinflip, a memory card game for two players, persons or the computer.
 Started without arguments, it opens the game window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip, un jeu de mémoire avec des cartes pour deux joueurs, humains ou ordinateur.
+Lancé sans argument, il ouvre la fenêtre du jeu.</translation>
     </message>
     <message>
         <source>Show this help and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche cette aide et quitte.</translation>
     </message>
     <message>
         <source>Show the version and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la version et quitte.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument inattendu « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -254,223 +255,223 @@ Started without arguments, it opens the game window.</source>
     <message>
         <source>%1.</source>
         <comment>Ends a spoken sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>The frame moves to %1.</source>
         <comment>Said when the card under the keyboard frame was taken: %1 is the frame&apos;s new place</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le cadre passe à la %1.</translation>
     </message>
     <message>
         <source>%1 turns up the %2, row %3, card %4</source>
         <comment>%1 is a player&apos;s name, %2 a card&apos;s name, %3 and %4 its place</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 retourne : %2, rangée %3, carte %4</translation>
     </message>
     <message>
         <source>A pair: %1 takes the %2 and has %3</source>
         <comment>%1 is a player&apos;s name, %2 a rank in the plural (&quot;Queens&quot;), %3 the player&apos;s points</comment>
-        <translation type="unfinished"></translation>
+        <translation>Une paire : %1 prend les %2 et a %3 points</translation>
     </message>
     <message>
         <source>No pair: %1</source>
         <comment>%1 says whose turn it is now</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pas de paire. %1</translation>
     </message>
     <message>
         <source>New deal: %1</source>
         <comment>%1 says whose turn it is</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle donne. %1</translation>
     </message>
     <message>
         <source>%1 wins, %2 to %3</source>
         <comment>%1 is the winner&apos;s name, %2 the winner&apos;s points, %3 the other player&apos;s</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gagne %2 à %3</translation>
     </message>
     <message>
         <source>A tie, %1 each</source>
         <comment>%1 is the points each player has</comment>
-        <translation type="unfinished"></translation>
+        <translation>Égalité, %1 partout</translation>
     </message>
     <message>
         <source>The frame is on %1</source>
         <comment>%1 is the place of the card under the keyboard frame</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le cadre est sur la %1</translation>
     </message>
     <message>
         <source>%1 has %2, %3 has %4</source>
         <comment>The scores: %1 and %3 are the players&apos; names, %2 and %4 their points</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2, %3 a %4</translation>
     </message>
     <message numerus="yes">
         <source>%1, %n pair(s) left</source>
         <comment>%1 says whose turn it is; %n counts the pairs still on the table</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, il reste %n paire</numerusform>
+            <numerusform>%1, il reste %n paires</numerusform>
         </translation>
     </message>
     <message>
         <source>row %1, card %2, %3</source>
         <comment>A card&apos;s place inside a sentence: %1 its row, %2 its place in the row, %3 its name or &quot;face down&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>rangée %1, carte %2, %3</translation>
     </message>
     <message>
         <source>%1&apos;s turn</source>
         <comment>%1 is the name of the player who plays now</comment>
-        <translation type="unfinished"></translation>
+        <translation>À %1 de jouer</translation>
     </message>
     <message>
         <source>Press F2 for another game</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur F2 pour une autre partie</translation>
     </message>
 </context>
 <context>
     <name>GameWindow</name>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jeu</translation>
     </message>
     <message>
         <source>&amp;Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Distribuer</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Help &amp;Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rubriques d&apos;aide</translation>
     </message>
     <message>
         <source>&amp;About Twinflip</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Twinflip</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Twinflip Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Twinflip</translation>
     </message>
 </context>
 <context>
     <name>OpenDisplay</name>
     <message>
         <source>window-system platform &quot;%1&quot; could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de démarrer la plateforme de fenêtrage « %1 »</translation>
     </message>
     <message>
         <source>X display &quot;%1&quot; (from -display)</source>
-        <translation type="unfinished"></translation>
+        <translation>affichage X « %1 » (indiqué par -display)</translation>
     </message>
     <message>
         <source>X display &quot;%1&quot; (from DISPLAY)</source>
-        <translation type="unfinished"></translation>
+        <translation>affichage X « %1 » (indiqué par DISPLAY)</translation>
     </message>
     <message>
         <source>DISPLAY is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>DISPLAY n&apos;est pas défini</translation>
     </message>
     <message>
         <source>twinflip: no display could be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>twinflip : aucun affichage n&apos;a pu être ouvert : %1</translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Twinflip - Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip - Options</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueurs</translation>
     </message>
     <message>
         <source>Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes</translation>
     </message>
     <message>
         <source>Delay Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Délais</translation>
     </message>
     <message>
         <source>On Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>En quittant</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Player One</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 1</translation>
     </message>
     <message>
         <source>Player Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 2</translation>
     </message>
     <message>
         <source>Remeber Options on Exit</source>
         <comment>Remember the options when the game ends</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mémoriser les options en quittant</translation>
     </message>
     <message>
         <source>Person</source>
         <comment>A player who is a person, not the computer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Humain</translation>
     </message>
     <message>
         <source>Computer</source>
         <comment>A player played by the computer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur</translation>
     </message>
     <message>
         <source>Novice</source>
         <comment>The lowest skill of the computer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Novice</translation>
     </message>
     <message>
         <source>Expert</source>
         <comment>The highest skill of the computer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Expert</translation>
     </message>
     <message>
         <source>Delay time in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Délais en secondes</translation>
     </message>
     <message>
         <source>When there is a match</source>
         <comment>How long a pair stays up before it is taken</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quand il y a une paire</translation>
     </message>
     <message>
         <source>When there is no match</source>
         <comment>How long two different cards stay up before they turn back</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quand il n&apos;y a pas de paire</translation>
     </message>
     <message>
         <source>Between computer selections</source>
         <comment>The pause between the computer&apos;s first and second card</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entre deux cartes de l&apos;ordinateur</translation>
     </message>
     <message>
         <source>Between computer matches</source>
         <comment>The pause before two computers start the next game</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entre deux parties de l&apos;ordinateur</translation>
     </message>
 </context>
 <context>
@@ -478,11 +479,11 @@ Started without arguments, it opens the game window.</source>
     <message>
         <source>Player One</source>
         <extracomment>The name a player has until one is typed in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 1</translation>
     </message>
     <message>
         <source>Player Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 2</translation>
     </message>
 </context>
 <context>
@@ -490,27 +491,27 @@ Started without arguments, it opens the game window.</source>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate as RTL for a language written from right to left, LTR for any other</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>SettingsFile</name>
     <message>
         <source>Twinflip: the settings file %1 could not be read whole; it is kept as %2 and rewritten</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip : le fichier de réglages %1 n&apos;a pas pu être lu en entier ; il est conservé sous le nom %2 et réécrit</translation>
     </message>
     <message>
         <source>Twinflip: the settings file %1 could not be read whole, nor kept as %2; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip : le fichier de réglages %1 n&apos;a pu être ni lu en entier, ni conservé sous le nom %2 ; il est laissé tel quel</translation>
     </message>
     <message>
         <source>Twinflip: %1 is not a regular file; the game plays on the defaults and leaves it alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip : %1 n&apos;est pas un fichier ordinaire ; le jeu utilise les réglages par défaut et n&apos;y touche pas</translation>
     </message>
     <message>
         <source>Twinflip: cannot write the settings file %1: %2</source>
         <comment>%1 is the file&apos;s path, %2 the system&apos;s reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip : impossible d&apos;écrire le fichier de réglages %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -518,7 +519,7 @@ Started without arguments, it opens the game window.</source>
     <message>
         <source>Table</source>
         <comment>The accessible name of the area where the cards lie</comment>
-        <translation type="unfinished"></translation>
+        <translation>Table</translation>
     </message>
 </context>
 </TS>
