@@ -2,6 +2,7 @@
 # options dialog and the About box.
 target_sources(twinflip_core PRIVATE
   shared/CommandLine.cpp
+  shared/ProgramLanguage.cpp
   shared/ProgramIcon.cpp
   ui/ExitSave.cpp
   ui/FrameExtents.cpp

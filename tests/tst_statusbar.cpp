@@ -111,10 +111,35 @@ private slots:
         StatusPanel panel(nullptr);
         panel.setAlignment(Qt::AlignCenter);
         panel.resize(panel.fontMetrics().horizontalAdvance(name.left(400) + ending) + 40, 20);
-        panel.setText(name + ending);
+        panel.setNamedText("%1" + ending, name);
         QCOMPARE(panel.shownText(), shownName + QString::fromUtf8("\u2026") + ending);
         QCOMPARE(panel.text(), name + ending);
         QVERIFY(panel.sizeHint().width() <= 200);
+    }
+
+    // A translation may put the name anywhere in its text: only the name is shortened, and the
+    // words before and after it stay whole, also when the name holds a placeholder of its own.
+    void nameIsShortenedWhereverTheTextPutsIt_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("name first") << "%1 ist am Zug" << QString(300, QLatin1Char('W'));
+        QTest::newRow("name last") << QString::fromUtf8("\u062F\u0648\u0631 %1") << QString(300, QLatin1Char('W'));
+        QTest::newRow("name between") << "Au tour de %1 !" << QString("W%2") + QString(300, QLatin1Char('W'));
+    }
+    void nameIsShortenedWhereverTheTextPutsIt()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, name);
+        StatusPanel panel(nullptr);
+        panel.resize(200, 20);
+        panel.setNamedText(pattern, name);
+        const QString shown = panel.shownText();
+        const QStringList around = pattern.split("%1");
+        QVERIFY2(shown.startsWith(around[0] + "W") && shown.endsWith(QString::fromUtf8("\u2026") + around[1]),
+            qPrintable(shown));
+        QVERIFY(panel.fontMetrics().horizontalAdvance(shown) <= panel.contentsRect().width());
+        QCOMPARE(panel.text(), QString(pattern).replace("%1", name));
     }
 
     // Up to 256 characters a name is shown whole when it fits, and the panel asks for the room a
@@ -143,7 +168,7 @@ private slots:
             if (centred)
                 each->setAlignment(Qt::AlignCenter);
         }
-        panel.setText(text);
+        panel.setPlainText(text);
         panel.resize(panel.fontMetrics().horizontalAdvance(text) + 40, 20);
         QCOMPARE(panel.shownText(), text);
         QCOMPARE(panel.sizeHint(), QSize(std::min(label.sizeHint().width(), 200), label.sizeHint().height()));

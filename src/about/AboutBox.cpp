@@ -48,11 +48,11 @@ void AboutBox::createControls()
     // In the desktop's text colour, like every other text of the box: the box keeps the desktop's
     // background, so black would vanish under a dark theme.
     lblTitle = placed(new QLabel(this), 975, 375, 4470, 300);
-    placed(new QLabel(QStringLiteral("Careware:"), this), 210, 945, 6015, 225);
+    placed(new QLabel(tr("Careware:"), this), 210, 945, 6015, 225);
     CarewareTextBox = placed(plainTextBox(this), 225, 1215, 6017, 1290);
-    placed(new QLabel(QStringLiteral("Licence:"), this), 210, 2670, 6015, 225);
+    placed(new QLabel(tr("Licence:"), this), 210, 2670, 6015, 225);
     LicenceTextBox = placed(plainTextBox(this), 210, 2955, 6017, 1620);
-    CmdOK = placed(new QPushButton(QStringLiteral("OK"), this), 4800, 4995, 1260, 345);
+    CmdOK = placed(new QPushButton(tr("OK"), this), 4800, 4995, 1260, 345);
     CmdOK->setDefault(true);
 }
 
@@ -65,7 +65,7 @@ void AboutBox::showAbout()
 
 void AboutBox::Form_Activate()
 {
-    setWindowTitle(AboutTexts::title() + QStringLiteral(" - About"));
+    setWindowTitle(tr("%1 - About", "The About box's title: %1 is the program's name").arg(AboutTexts::title()));
     lblTitle->setText(AboutTexts::titleLine());
     setPlainTextKeepingPlace(CarewareTextBox, AboutTexts::carewareNote());
     setPlainTextKeepingPlace(LicenceTextBox, AboutTexts::licenceText());

@@ -1,8 +1,10 @@
 #include "app/OpenDisplay.h"
 
 #include "shared/CommandLine.h"
+#include "shared/ProgramLanguage.h"
 
 #include <QList>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -24,9 +26,11 @@ QList<HeldMessage> held;
 bool opened = false;
 QByteArray failureLine;
 
-QString quoted(const QString& text)
+// The line is made before the application, so its translation is looked up directly.
+QString translated(const char* text)
 {
-    return '"' + text + '"';
+    static const std::unique_ptr<QTranslator> translator = ProgramLanguage::load();
+    return ProgramLanguage::translate(translator.get(), "OpenDisplay", text);
 }
 
 // The platform asked for when it is not X; else the X display, as Qt's X platform picks it.
@@ -36,14 +40,15 @@ QString whatFailed(int argc, char** argv)
     if (platform.isEmpty())
         platform = qEnvironmentVariable("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && platform.section(':', 0, 0) != QLatin1String("xcb"))
-        return "window-system platform " + quoted(platform) + " could not be started";
+        return translated(QT_TRANSLATE_NOOP("OpenDisplay", "window-system platform \"%1\" could not be started"))
+            .arg(platform);
     const QString option = toolkitOptionValue(argc, argv, QStringLiteral("display"));
     if (!option.isEmpty())
-        return "X display " + quoted(option) + " (from -display)";
+        return translated(QT_TRANSLATE_NOOP("OpenDisplay", "X display \"%1\" (from -display)")).arg(option);
     const QString variable = qEnvironmentVariable("DISPLAY");
     if (!variable.isEmpty())
-        return "X display " + quoted(variable) + " (from DISPLAY)";
-    return QStringLiteral("DISPLAY is not set");
+        return translated(QT_TRANSLATE_NOOP("OpenDisplay", "X display \"%1\" (from DISPLAY)")).arg(variable);
+    return translated(QT_TRANSLATE_NOOP("OpenDisplay", "DISPLAY is not set"));
 }
 
 const char* orNull(const QByteArray& text)
@@ -88,7 +93,10 @@ void passHeldMessages()
 
 std::unique_ptr<QApplication> openDisplay(int& argc, char** argv)
 {
-    failureLine = ("twinflip: no display could be opened: " + whatFailed(argc, argv) + '\n').toLocal8Bit();
+    failureLine = (translated(QT_TRANSLATE_NOOP("OpenDisplay", "twinflip: no display could be opened: %1"))
+                          .arg(whatFailed(argc, argv))
+        + QLatin1Char('\n'))
+                      .toLocal8Bit();
     const QtMessageHandler previous = qInstallMessageHandler(&holdMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);

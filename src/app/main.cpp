@@ -3,6 +3,7 @@
 #include "app/SignalRelay.h"
 #include "ui/GameWindow.h"
 #include "shared/CommandLine.h"
+#include "shared/ProgramLanguage.h"
 
 int main(int argc, char** argv)
 {
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
     if (const auto exitCode = handleCommandLine(argc, argv))
         return *exitCode;
     const auto app = openDisplay(argc, argv);
+    ProgramLanguage::install(*app);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.twinflip.Twinflip"));
     GameWindow window(QCoreApplication::applicationDirPath());
     // A termination signal, also one that came during the start-up, ends the game as Exit does.

@@ -33,26 +33,26 @@ void paintBigO(QPainter& painter, const QRectF& panel);
 
 struct Design {
     std::int16_t code; // drawn in the card library's back mode
-    const char* name; // shown by the options and kept in the settings file
+    const char* name; // kept in the settings file, and shown by the options translated
     Painter paint;
 };
 
 // In the order the options' chooser shows them.
 inline constexpr Design All[] = {
-    { 53, "Cross Hatch", paintCrossHatch },
-    { 54, "Weave", paintWeave },
-    { 55, "Tweed", paintTweed },
-    { 56, "Robot", paintRobot },
-    { 57, "Rose", paintRose },
-    { 58, "Vine of the Night", paintNightVine },
-    { 59, "Vine of the Day", paintDayVine },
-    { 60, "Four Fish", paintFourFish },
-    { 61, "Three Fish", paintThreeFish },
-    { 62, "Shell", paintShell },
-    { 63, "Castle", paintCastle },
-    { 64, "Island", paintIsland },
-    { 65, "Handfull of Cards", paintHandOfCards },
-    { 68, "The 'O'", paintBigO },
+    { 53, QT_TRANSLATE_NOOP("BackDesigns", "Cross Hatch"), paintCrossHatch },
+    { 54, QT_TRANSLATE_NOOP("BackDesigns", "Weave"), paintWeave },
+    { 55, QT_TRANSLATE_NOOP("BackDesigns", "Tweed"), paintTweed },
+    { 56, QT_TRANSLATE_NOOP("BackDesigns", "Robot"), paintRobot },
+    { 57, QT_TRANSLATE_NOOP("BackDesigns", "Rose"), paintRose },
+    { 58, QT_TRANSLATE_NOOP("BackDesigns", "Vine of the Night"), paintNightVine },
+    { 59, QT_TRANSLATE_NOOP("BackDesigns", "Vine of the Day"), paintDayVine },
+    { 60, QT_TRANSLATE_NOOP("BackDesigns", "Four Fish"), paintFourFish },
+    { 61, QT_TRANSLATE_NOOP("BackDesigns", "Three Fish"), paintThreeFish },
+    { 62, QT_TRANSLATE_NOOP("BackDesigns", "Shell"), paintShell },
+    { 63, QT_TRANSLATE_NOOP("BackDesigns", "Castle"), paintCastle },
+    { 64, QT_TRANSLATE_NOOP("BackDesigns", "Island"), paintIsland },
+    { 65, QT_TRANSLATE_NOOP("BackDesigns", "Handfull of Cards"), paintHandOfCards },
+    { 68, QT_TRANSLATE_NOOP("BackDesigns", "The 'O'"), paintBigO },
 };
 inline constexpr int Count = int(std::size(All));
 

@@ -4,6 +4,7 @@
 #include "options/BackGridKeys.h"
 #include "shared/Rounding.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -46,9 +47,17 @@ void OptionsDialog::Form_MouseDown(int /*Button*/, int /*Shift*/, float X, float
     }
 }
 
+// A design's name is shown in the player's language; a name the settings file holds that names no
+// design is shown as it is.
+void OptionsDialog::showBackName(const QString& name)
+{
+    backName = name;
+    lblBackOfCardName->setText(QCoreApplication::translate("BackDesigns", name.toUtf8().constData()));
+}
+
 void OptionsDialog::chooseBack(int row)
 {
-    lblBackOfCardName->setText(backs[row].BackName);
+    showBackName(backs[row].BackName);
 }
 
 // Only presses on the dialog's bare surface choose; a press on a visible control is the control's.

@@ -18,8 +18,8 @@ BackGridKeys::BackGridKeys(OptionsDialog& dialog)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleName(QStringLiteral("Card back designs"));
-    setAccessibleDescription(QStringLiteral("Use the arrow keys to choose a design"));
+    setAccessibleName(tr("Card back designs"));
+    setAccessibleDescription(tr("Use the arrow keys to choose a design"));
     hide();
 }
 
@@ -34,7 +34,7 @@ int BackGridKeys::chosenRow() const
 {
     const CardBacks& backs = dialog.cardBacks();
     for (int row = 1; row <= CardBacks::Count; ++row)
-        if (backs[row].BackName == dialog.lblBackOfCardName->text())
+        if (backs[row].BackName == dialog.chosenBackName())
             return row;
     return 1;
 }

@@ -76,7 +76,7 @@ QValidator* singleLineValidator(QObject* parent)
 OptionsDialog::OptionsDialog(QWidget* parent)
     : QDialog(parent, FixedDialogFlags)
 {
-    setWindowTitle(QStringLiteral("Twinflip - Options"));
+    setWindowTitle(tr("Twinflip - Options"));
     setFixedSize(465, 283);
     setFont(sansSerif(8.25));
     setPalette(optionsDialogPalette());
@@ -134,11 +134,12 @@ void OptionsDialog::setFocusOrder()
 void OptionsDialog::createControls()
 {
     TabStrip1 = placed(new QTabBar(this), 0, 0, 7095, 315);
-    for (const char* caption : { "Players", "Deck", "Delay Times", "On Exit" })
-        TabStrip1->addTab(QString::fromLatin1(caption));
-    CmdOK = placed(new QPushButton(QStringLiteral("Ok"), this), 105, 3645, 3370, 495);
+    // In the order of the pages' numbers.
+    for (const QString& caption : { tr("Players"), tr("Deck"), tr("Delay Times"), tr("On Exit") })
+        TabStrip1->addTab(caption);
+    CmdOK = placed(new QPushButton(tr("Ok"), this), 105, 3645, 3370, 495);
     CmdOK->setDefault(true);
-    CmdCancel = placed(new QPushButton(QStringLiteral("Cancel"), this), 3585, 3645, 3360, 495);
+    CmdCancel = placed(new QPushButton(tr("Cancel"), this), 3585, 3645, 3360, 495);
     lblBackOfCardName = placed(new QLabel(this), 90, 3270, 6825, 270);
     lblBackOfCardName->setTextFormat(Qt::PlainText);
     lblBackOfCardName->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -149,32 +150,32 @@ void OptionsDialog::createControls()
     bold.setBold(true);
     lblBackOfCardName->setFont(bold);
     backGridKeys = new BackGridKeys(*this);
-    Player1Frame = placed(new QGroupBox(QStringLiteral("Player One"), this), 225, 840, 3165, 1560);
-    Player2Frame = placed(new QGroupBox(QStringLiteral("Player Two"), this), 3555, 840, 3165, 1560);
+    Player1Frame = placed(new QGroupBox(tr("Player One"), this), 225, 840, 3165, 1560);
+    Player2Frame = placed(new QGroupBox(tr("Player Two"), this), 3555, 840, 3165, 1560);
     createPlayerFrame(1, Player1Frame);
     createPlayerFrame(2, Player2Frame);
     createDelayFrame();
-    OnExitFrame = placed(new QGroupBox(QStringLiteral("On Exit"), this), 75, 855, 6795, 2010);
+    OnExitFrame = placed(new QGroupBox(tr("On Exit"), this), 75, 855, 6795, 2010);
     SaveOptionsOnExitCheck = roomForText(
-        placed(new QCheckBox(QStringLiteral("Remeber Options on Exit"), OnExitFrame), 375, 510, 2130, 285));
+        placed(new QCheckBox(tr("Remeber Options on Exit", "Remember the options when the game ends"), OnExitFrame), 375, 510, 2130, 285));
 }
 
 void OptionsDialog::createPlayerFrame(int player, QGroupBox* frame)
 {
     PlayerPerson[player]
-        = roomForText(placed(new QRadioButton(QStringLiteral("Person"), frame), 180, 390, 870, 300));
+        = roomForText(placed(new QRadioButton(tr("Person", "A player who is a person, not the computer"), frame), 180, 390, 870, 300));
     PlayerPerson[player]->setChecked(true);
     PlayerComputer[player]
-        = roomForText(placed(new QRadioButton(QStringLiteral("Computer"), frame), 180, 750, 1035, 285));
+        = roomForText(placed(new QRadioButton(tr("Computer", "A player played by the computer"), frame), 180, 750, 1035, 285));
     PlayerName[player] = placed(new QLineEdit(defaultPlayerName(player), frame), 1110, 420, 1545, 300);
     PlayerName[player]->setValidator(singleLineValidator(PlayerName[player]));
     // The box takes any name the settings file holds, whole, rather than cutting it at 32767.
     PlayerName[player]->setMaxLength(std::numeric_limits<int>::max());
-    lblS1[player] = placed(new QLabel(QStringLiteral("Novice"), frame), 480, 1140, 705, 180);
+    lblS1[player] = placed(new QLabel(tr("Novice", "The lowest skill of the computer"), frame), 480, 1140, 705, 180);
     Slider[player] = placed(new QSlider(Qt::Horizontal, frame), 1035, 1140, 1290, 240);
     Slider[player]->setRange(GameOptions::LowestSkill, GameOptions::HighestSkill);
     Slider[player]->setPageStep(1);
-    lblS2[player] = placed(new QLabel(QStringLiteral("Expert"), frame), 2355, 1155, 540, 180);
+    lblS2[player] = placed(new QLabel(tr("Expert", "The highest skill of the computer"), frame), 2355, 1155, 540, 180);
     connect(PlayerPerson[player], &QRadioButton::toggled, this, [this, player](bool on) {
         if (on)
             PlayerPerson_Click(player);
@@ -190,28 +191,28 @@ void OptionsDialog::createPlayerFrame(int player, QGroupBox* frame)
 
 void OptionsDialog::createDelayFrame()
 {
-    FlipTimeFrame = placed(new QGroupBox(QStringLiteral("Delay time in seconds"), this), 90, 435, 6800, 2715);
+    FlipTimeFrame = placed(new QGroupBox(tr("Delay time in seconds"), this), 90, 435, 6800, 2715);
     auto* matchTitle
-        = placed(new QLabel(QStringLiteral("When there is a match"), FlipTimeFrame), 495, 405, 1605, 270);
+        = placed(new QLabel(tr("When there is a match", "How long a pair stays up before it is taken"), FlipTimeFrame), 495, 405, 1605, 270);
     FlipTimeOnMatch = delayCaptionLabel(FlipTimeFrame, 2840, 360);
     SpinMatch = placed(new UpDownSpinner(FlipTimeOnMatch, 0,
                            GameOptions::longestDelay(GameOptions::FlipTimeOnMatch), FlipTimeFrame),
         3180, 270, 240, 450);
     auto* noMatchTitle
-        = placed(new QLabel(QStringLiteral("When there is no match"), FlipTimeFrame), 495, 985, 1740, 270);
+        = placed(new QLabel(tr("When there is no match", "How long two different cards stay up before they turn back"), FlipTimeFrame), 495, 985, 1740, 270);
     FlipTimeOnNoMatch = delayCaptionLabel(FlipTimeFrame, 2840, 940);
     SpinNoMatch[0] = placed(new UpDownSpinner(FlipTimeOnNoMatch, 0,
                                 GameOptions::longestDelay(GameOptions::FlipTimeOnNoMatch), FlipTimeFrame),
         3181, 860, 240, 450);
     auto* selectionsTitle = placed(
-        new QLabel(QStringLiteral("Between computer selections"), FlipTimeFrame), 495, 1565, 2235, 270);
+        new QLabel(tr("Between computer selections", "The pause between the computer's first and second card"), FlipTimeFrame), 495, 1565, 2235, 270);
     FlipTimeBetweenComputerSelections = delayCaptionLabel(FlipTimeFrame, 2840, 1520);
     SpinNoMatch[1] = placed(
         new UpDownSpinner(FlipTimeBetweenComputerSelections, 0,
             GameOptions::longestDelay(GameOptions::FlipTimeBetweenComputerSelections), FlipTimeFrame),
         3180, 1460, 240, 420);
     auto* matchesTitle
-        = placed(new QLabel(QStringLiteral("Between computer matches"), FlipTimeFrame), 495, 2145, 2235, 270);
+        = placed(new QLabel(tr("Between computer matches", "The pause before two computers start the next game"), FlipTimeFrame), 495, 2145, 2235, 270);
     TimeBetweenComputerMatches = delayCaptionLabel(FlipTimeFrame, 2840, 2100);
     SpinNoMatch[2]
         = placed(new UpDownSpinner(TimeBetweenComputerMatches, 0,

@@ -35,6 +35,9 @@ class OptionsDialog : public QDialog {
 public:
     explicit OptionsDialog(QWidget* parent);
 
+    // The pages, in the tab strip's order.
+    enum Page { PlayersPage, DeckPage, DelayTimesPage, OnExitPage };
+
     // Puts `current` on the controls, its name boxes tidied. The Deck page draws its thumbnails at
     // `cardSize`, the size of the table's cards, in cells of the cards' natural height over width,
     // `cardAspect`.
@@ -56,6 +59,8 @@ public:
     void Form_MouseDown(int Button, int Shift, float X, float Y);
     // Chooses the design of a row of the table of back designs: its name in the label.
     void chooseBack(int row);
+    // The chosen design's name as the settings file keeps it, in English whatever the language.
+    const QString& chosenBackName() const { return backName; }
     // What is drawn on the dialog's surface, under its controls.
     const QImage& surface() const { return drawing; }
     // The size the thumbnails are drawn at.
@@ -113,8 +118,10 @@ private:
     void createDelayFrame();
     QLabel* delayLabel(int delay) const;
     void putOnControls(const GameOptions& options);
+    void showBackName(const QString& name);
 
     CardBacks backs;
+    QString backName;
     QSize cardSize;
     float cardAspect = 1;
     QImage drawing;

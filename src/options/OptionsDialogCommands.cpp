@@ -33,18 +33,22 @@ void OptionsDialog::TabStrip1_Click()
     FlipTimeFrame->hide();
     OnExitFrame->hide();
     clearSurface();
-    const QString caption = TabStrip1->tabText(TabStrip1->currentIndex());
-    if (caption == QLatin1String("Players")) {
+    switch (TabStrip1->currentIndex()) {
+    case PlayersPage:
         Player1Frame->show();
         Player2Frame->show();
-    } else if (caption == QLatin1String("Deck")) {
+        break;
+    case DeckPage:
         lblBackOfCardName->show();
         backGridKeys->show();
         DrawCardBacks();
-    } else if (caption == QLatin1String("Delay Times")) {
+        break;
+    case DelayTimesPage:
         FlipTimeFrame->show();
-    } else if (caption == QLatin1String("On Exit")) {
+        break;
+    case OnExitPage:
         OnExitFrame->show();
+        break;
     }
 }
 

@@ -31,7 +31,7 @@ void OptionsDialog::putOnControls(const GameOptions& options)
     }
     for (int delay = 1; delay <= GameOptions::DelayCount; ++delay)
         setDelayCaption(delay, options.delayCaption(delay));
-    lblBackOfCardName->setText(options.backName());
+    showBackName(options.backName());
     SaveOptionsOnExitCheck->setChecked(options.remembersOnExit());
 }
 
@@ -45,7 +45,7 @@ GameOptions OptionsDialog::editedOptions() const
     }
     for (int delay = 1; delay <= GameOptions::DelayCount; ++delay)
         options.setDelayCaption(delay, delayCaption(delay));
-    options.setBackName(lblBackOfCardName->text());
+    options.setBackName(backName);
     options.setRemembersOnExit(SaveOptionsOnExitCheck->isChecked());
     return options;
 }

@@ -3,6 +3,8 @@
 #include "rules/GameOptions.h"
 #include "shared/Blanks.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString Chip = QStringLiteral("Chip");
@@ -34,7 +36,9 @@ void nameTheComputers(const OneBased<PlayerNameInput, 2>& players, OneBased<QStr
 
 QString defaultPlayerName(int player)
 {
-    return player == 1 ? QStringLiteral("Player One") : QStringLiteral("Player Two");
+    //: The name a player has until one is typed in
+    return player == 1 ? QCoreApplication::translate("PlayerNames", "Player One")
+                       : QCoreApplication::translate("PlayerNames", "Player Two");
 }
 
 ResolvedNames resolveDisplayNames(const OneBased<PlayerNameInput, 2>& players)

@@ -1,7 +1,10 @@
 #include "settings/DamagedFileCopy.h"
 
 #include "settings/FileReplacement.h"
+#include "shared/ErrorLine.h"
 #include "shared/NativePath.h"
+
+#include <QCoreApplication>
 
 #include <cerrno>
 #include <cstdio>
@@ -54,14 +57,14 @@ bool DamagedFileCopy::keep(const QString& path)
 {
     const QString backup = backupPath(path);
     const bool kept = linkAsCopy(path, backup) || copyBytes(path, backup);
-    const QByteArray file = NativePath::encode(path), copy = NativePath::encode(backup);
+    const QList<QByteArray> paths { NativePath::encode(path), NativePath::encode(backup) };
     if (kept)
-        std::fprintf(stderr,
-            "Twinflip: the settings file %s could not be read whole; it is kept as %s and rewritten\n",
-            file.constData(), copy.constData());
+        printErrorLine(QCoreApplication::translate("SettingsFile",
+                           "Twinflip: the settings file %1 could not be read whole; it is kept as %2 and rewritten"),
+            paths);
     else
-        std::fprintf(stderr,
-            "Twinflip: the settings file %s could not be read whole, nor kept as %s; it is left as it is\n",
-            file.constData(), copy.constData());
+        printErrorLine(QCoreApplication::translate("SettingsFile",
+                           "Twinflip: the settings file %1 could not be read whole, nor kept as %2; it is left as it is"),
+            paths);
     return kept;
 }

@@ -1,6 +1,9 @@
 #include "settings/SettingsFileKind.h"
 
+#include "shared/ErrorLine.h"
 #include "shared/NativePath.h"
+
+#include <QCoreApplication>
 
 #include <QSet>
 #include <cerrno>
@@ -56,7 +59,7 @@ void SettingsFileKind::reportNotRegular(const QString& path)
     if (reported->contains(path))
         return;
     reported->insert(path);
-    std::fprintf(stderr,
-        "Twinflip: %s is not a regular file; the game plays on the defaults and leaves it alone\n",
-        NativePath::encode(path).constData());
+    printErrorLine(QCoreApplication::translate("SettingsFile",
+                       "Twinflip: %1 is not a regular file; the game plays on the defaults and leaves it alone"),
+        { NativePath::encode(path) });
 }

@@ -1,9 +1,10 @@
 #include "settings/UnsavedSettingsReport.h"
 
+#include "shared/ErrorLine.h"
 #include "shared/NativePath.h"
 
+#include <QCoreApplication>
 #include <QSet>
-#include <cstdio>
 
 void reportUnsavedSettings(const QString& path, const QString& reason)
 {
@@ -11,6 +12,7 @@ void reportUnsavedSettings(const QString& path, const QString& reason)
     if (reported.contains(path))
         return;
     reported.insert(path);
-    std::fprintf(stderr, "Twinflip: cannot write the settings file %s: %s\n",
-        NativePath::encode(path).constData(), NativePath::encode(reason).constData());
+    printErrorLine(QCoreApplication::translate("SettingsFile", "Twinflip: cannot write the settings file %1: %2",
+                       "%1 is the file's path, %2 the system's reason"),
+        { NativePath::encode(path), NativePath::encode(reason) });
 }

@@ -1,5 +1,7 @@
 #include "shared/CommandLine.h"
 
+#include "shared/ProgramLanguage.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <cstdio>
@@ -39,12 +41,12 @@ QString versionText()
 void describe(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(
-        QStringLiteral("Twinflip, a memory card game for two players, persons or the computer.\n"
-                       "Started without arguments, it opens the game window."));
+        QCoreApplication::translate("CommandLine", "Twinflip, a memory card game for two players, persons or the computer.\n"
+                                                   "Started without arguments, it opens the game window."));
     // Qt's own options are single-dash words ("-platform"), so no option is a bundle of letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOption(QCommandLineOption({ "h", "help" }, QStringLiteral("Show this help and end.")));
-    parser.addOption(QCommandLineOption({ "v", "version" }, QStringLiteral("Show the version and end.")));
+    parser.addOption(QCommandLineOption({ "h", "help" }, QCoreApplication::translate("CommandLine", "Show this help and end.")));
+    parser.addOption(QCommandLineOption({ "v", "version" }, QCoreApplication::translate("CommandLine", "Show the version and end.")));
     for (const auto& [name, takesValue] : ToolkitOptions) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), takesValue ? "value" : QString());
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -63,7 +65,8 @@ Request decide(QCommandLineParser& parser, const QStringList& arguments, QString
         return Request::Refused;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        *problem = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+        *problem = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                       .arg(parser.positionalArguments().first());
         return Request::Refused;
     }
     if (parser.isSet(QStringLiteral("help")))
@@ -108,15 +111,23 @@ CommandLineOutcome readCommandLine(const QStringList& arguments)
 
 std::optional<int> handleCommandLine(int argc, char** argv)
 {
-    QCommandLineParser parser;
-    QString problem;
-    const Request request = decide(parser, argumentsOf(argc, argv), &problem);
-    if (request == Request::StartGame)
-        return std::nullopt;
-    // The usage text takes the program's name from a core application, which needs no display. It
-    // is given the name alone: the arguments stay for nobody else, as the program ends here.
+    const QStringList arguments = argumentsOf(argc, argv);
+    {
+        QCommandLineParser parser;
+        QString problem;
+        if (decide(parser, arguments, &problem) == Request::StartGame)
+            return std::nullopt;
+    }
+    // The usage text takes the program's name from a core application, which needs no display,
+    // and its words from the translations the application holds; so the line is read again once
+    // it is there. It is given the name alone: the arguments stay for nobody else, as the program
+    // ends here.
     int programNameOnly = 1;
     QCoreApplication core(programNameOnly, argv);
+    ProgramLanguage::install(core);
+    QCommandLineParser parser;
+    QString problem;
+    const Request request = decide(parser, arguments, &problem);
     const CommandLineOutcome outcome = outcomeOf(request, problem, parser);
     std::fputs(qPrintable(outcome.standardOutput), stdout);
     std::fputs(qPrintable(outcome.standardError), stderr);

@@ -45,6 +45,7 @@ private:
     void announceDeal();
     void announceGameOver(int winner);
     QString turnOf(int player) const;
+    static QString anotherGame();
 
     const Game& game;
     NameOf name;

@@ -17,6 +17,7 @@
 #include "session/GameSession.h"
 #include "shared/DesignLayout.h"
 #include "shared/ProgramIcon.h"
+#include "shared/ProgramLanguage.h"
 #include "shared/Rounding.h"
 
 #include <QAccessible>
@@ -153,15 +154,15 @@ void GameWindow::showSlots(int first, int second)
 void GameWindow::showScores()
 {
     const Game& play = game();
-    panels[0]->setText(StatusTexts::score(displayNames[1], play.score(1)));
-    panels[1]->setText(StatusTexts::turn(displayNames[play.currentPlayer()]));
-    panels[2]->setText(StatusTexts::score(displayNames[2], play.score(2)));
+    panels[0]->setNamedText(StatusTexts::scorePattern(play.score(1)), displayNames[1]);
+    panels[1]->setNamedText(StatusTexts::turnPattern(), displayNames[play.currentPlayer()]);
+    panels[2]->setNamedText(StatusTexts::scorePattern(play.score(2)), displayNames[2]);
 }
 
 void GameWindow::showGameOver(int winner)
 {
     panels[1]->setAlignment(Qt::AlignCenter);
-    panels[1]->setText(StatusTexts::newGamePrompt());
+    panels[1]->setPlainText(StatusTexts::newGamePrompt());
     WinnersBox->setVisible(true);
     setWinnersCaption(StatusTexts::banner(winner ? displayNames[winner] : QString()));
 }
@@ -218,17 +219,17 @@ void GameWindow::createWinnersBox()
 
 void GameWindow::createMenus()
 {
-    QMenu* gameMenu = menuBar()->addMenu(QStringLiteral("&Game"));
-    connect(addCommand(gameMenu, QStringLiteral("&Deal"), Qt::Key_F2), &QAction::triggered, this,
+    QMenu* gameMenu = menuBar()->addMenu(tr("&Game"));
+    connect(addCommand(gameMenu, tr("&Deal"), Qt::Key_F2), &QAction::triggered, this,
         &GameWindow::deal);
-    connect(addCommand(gameMenu, QStringLiteral("&Options"), Qt::Key_F4), &QAction::triggered, this,
+    connect(addCommand(gameMenu, tr("&Options"), Qt::Key_F4), &QAction::triggered, this,
         &GameWindow::openOptions);
-    connect(addCommand(gameMenu, QStringLiteral("&Exit"), Qt::Key_F3), &QAction::triggered, this,
+    connect(addCommand(gameMenu, tr("&Exit"), Qt::Key_F3), &QAction::triggered, this,
         &GameWindow::exitGame);
-    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
-    connect(addCommand(helpMenu, QStringLiteral("Help &Topics"), Qt::Key_F1), &QAction::triggered, this,
+    QMenu* helpMenu = menuBar()->addMenu(tr("&Help"));
+    connect(addCommand(helpMenu, tr("Help &Topics"), Qt::Key_F1), &QAction::triggered, this,
         &GameWindow::showHelp);
-    connect(helpMenu->addAction(QStringLiteral("&About Twinflip")), &QAction::triggered, this,
+    connect(helpMenu->addAction(tr("&About Twinflip")), &QAction::triggered, this,
         &GameWindow::showAbout);
 }
 
@@ -283,7 +284,8 @@ void GameWindow::showAbout()
 void GameWindow::showHelp()
 {
     if (!helpWindow)
-        helpWindow = new HelpWindow(helpFilePath(programDirectory), this);
+        helpWindow = new HelpWindow(
+            helpFilePath(programDirectory, ProgramLanguage::chosenFor(QLocale().uiLanguages())), this);
     helpWindow->showContents();
 }
 

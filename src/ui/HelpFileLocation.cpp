@@ -3,15 +3,30 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString helpFilePath(const QString& programDirectory)
+namespace {
+
+// Where the file of this name is: beside the program, else where the install lays out its data,
+// relative to the program's folder, so the install may be moved to any prefix. Empty for neither.
+QString foundPath(const QString& programDirectory, const QString& name)
 {
-    const QString name = QStringLiteral("Twinflip.html");
     const QString beside = QDir(programDirectory).filePath(name);
-    // The data folder as the install lays it out, relative to the program's folder, so the install
-    // may be moved to any prefix.
+    if (QFileInfo::exists(beside))
+        return beside;
     const QString installed = QDir::cleanPath(
         QDir(programDirectory).filePath(QStringLiteral(TWINFLIP_DATA_FROM_PROGRAM "/") + name));
-    if (!QFileInfo::exists(beside) && QFileInfo::exists(installed))
-        return installed;
-    return beside;
+    return QFileInfo::exists(installed) ? installed : QString();
+}
+
+} // namespace
+
+QString helpFilePath(const QString& programDirectory, const QString& language)
+{
+    if (!language.isEmpty()) {
+        const QString translated
+            = foundPath(programDirectory, QStringLiteral("Twinflip_%1.html").arg(language));
+        if (!translated.isEmpty())
+            return translated;
+    }
+    const QString english = foundPath(programDirectory, QStringLiteral("Twinflip.html"));
+    return english.isEmpty() ? QDir(programDirectory).filePath(QStringLiteral("Twinflip.html")) : english;
 }

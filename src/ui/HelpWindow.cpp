@@ -1,5 +1,6 @@
 #include "ui/HelpWindow.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QTextDocument>
@@ -22,22 +23,35 @@ QImage pictureFrom(const HelpFileAccess::Result& read)
     return picture;
 }
 
+QString translated(const char* text, const char* comment = nullptr)
+{
+    return QCoreApplication::translate("HelpWindow", text, comment);
+}
+
+// Why a page is not shown, after the name of what is not shown.
+QString whyNotShown(const HelpFileAccess::Result& read)
+{
+    using Result = HelpFileAccess::Result;
+    if (read.status == Result::NotRegular)
+        return translated("is not a regular file, so it is not shown");
+    if (read.status == Result::TooLarge)
+        return translated("is larger than %1 MiB, more than a help page can be, so it is not shown")
+            .arg(HelpFileAccess::PageMaxBytes / (1024 * 1024));
+    if (read.status == Result::OutOfReach)
+        return translated("is outside the help's folder, so it is not shown");
+    return translated("could not be read (%1)", "%1 is the system's reason").arg(read.reason);
+}
+
 // What the window shows in place of a page it does not show.
 QString refusal(const HelpFileAccess::Result& read, bool helpFile)
 {
-    using Result = HelpFileAccess::Result;
-    const QString what = helpFile ? QStringLiteral("The help file") : QStringLiteral("This page");
-    if (read.status == Result::Missing)
-        return QStringLiteral("%1 could not be found.\n\nIt should be at:\n%2").arg(what, read.path);
-    QString why = QStringLiteral("could not be read (%1)").arg(read.reason);
-    if (read.status == Result::NotRegular)
-        why = QStringLiteral("is not a regular file, so it is not shown");
-    else if (read.status == Result::TooLarge)
-        why = QStringLiteral("is larger than %1 MiB, more than a help page can be, so it is not shown")
-                  .arg(HelpFileAccess::PageMaxBytes / (1024 * 1024));
-    else if (read.status == Result::OutOfReach)
-        why = QStringLiteral("is outside the help's folder, so it is not shown");
-    return QStringLiteral("%1 %2.\n\nIt is at:\n%3").arg(what, why, read.path);
+    if (read.status == HelpFileAccess::Result::Missing)
+        return helpFile ? translated("The help file could not be found.\n\nIt should be at:\n%1").arg(read.path)
+                        : translated("This page could not be found.\n\nIt should be at:\n%1").arg(read.path);
+    //: %1 is "The help file" or "This page", %2 why it is not shown, %3 where it is
+    const QString sentence = translated("%1 %2.\n\nIt is at:\n%3");
+    const QString what = helpFile ? translated("The help file") : translated("This page");
+    return sentence.arg(what, whyNotShown(read), read.path);
 }
 
 } // namespace
@@ -47,7 +61,7 @@ HelpWindow::HelpWindow(const QString& helpFile, QWidget* parent)
     , access(helpFile)
 {
     setWindowFlag(Qt::Window);
-    setWindowTitle(QStringLiteral("Twinflip Help"));
+    setWindowTitle(tr("Twinflip Help"));
     setOpenExternalLinks(true);
     resize(640, 560);
 }

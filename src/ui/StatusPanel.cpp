@@ -1,7 +1,6 @@
 #include "ui/StatusPanel.h"
 
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStyle>
 #include <algorithm>
 
@@ -13,17 +12,14 @@ constexpr int LargestHintWidth = 200;
 // The most of a name that is measured or shown.
 constexpr qsizetype LongestShownName = 256;
 
-// Longer than any ending: " : " and a 16-bit score, or "'s Turn".
-constexpr qsizetype LongestEnding = 16;
-
 const QChar Ellipsis(0x2026);
 
-// The ending a panel always shows whole: a score or a turn. Only the text's tail is searched, so
-// the search costs the same for any length of name.
-QString endingOf(const QString& text)
+// The first `length` characters of `name`, not cut between the two halves of a character.
+QString cutName(const QString& name, qsizetype length)
 {
-    static const QRegularExpression ending(QStringLiteral("( : -?\\d+|'s Turn)$"));
-    return ending.match(text.right(LongestEnding)).captured(1);
+    if (length < name.size() && name.at(length - 1).isHighSurrogate())
+        --length;
+    return name.left(length);
 }
 
 } // namespace
@@ -39,20 +35,30 @@ QRect StatusPanel::textArea() const
     return contentsRect().adjusted(margin(), margin(), -margin(), -margin());
 }
 
-// The text as far as it is ever measured: a name longer than LongestShownName is cut there, not
-// between the two halves of a character, and ends in an ellipsis before its whole ending.
-QString StatusPanel::measuredText() const
+void StatusPanel::setNamedText(const QString& pattern, const QString& name)
 {
-    const QString full = text();
-    const QString ending = endingOf(full);
-    if (full.size() - ending.size() <= LongestShownName)
-        return full;
-    qsizetype cut = LongestShownName;
-    if (full.at(cut - 1).isHighSurrogate())
-        --cut;
-    return full.left(cut) + Ellipsis + ending;
+    namePattern = pattern;
+    this->name = name;
+    setText(pattern.arg(name));
 }
 
+void StatusPanel::setPlainText(const QString& text)
+{
+    namePattern.clear();
+    name.clear();
+    setText(text);
+}
+
+// The text as far as it is ever measured: a name longer than LongestShownName is cut there and
+// ends in an ellipsis, with the rest of its text whole.
+QString StatusPanel::measuredText() const
+{
+    if (namePattern.isEmpty() || name.size() <= LongestShownName)
+        return text();
+    return namePattern.arg(cutName(name, LongestShownName) + Ellipsis);
+}
+
+// A text too wide for the panel shortens the name alone, while there is room for a letter of it.
 QString StatusPanel::shownText() const
 {
     const QFontMetrics metrics(font());
@@ -60,11 +66,11 @@ QString StatusPanel::shownText() const
     const QString full = measuredText();
     if (metrics.horizontalAdvance(full) <= room)
         return full;
-    const QString ending = endingOf(full);
-    const int nameRoom = room - metrics.horizontalAdvance(ending);
-    if (ending.isEmpty() || nameRoom < metrics.horizontalAdvance(QStringLiteral("W\u2026")))
+    const int nameRoom = room - metrics.horizontalAdvance(namePattern.arg(QString()));
+    if (namePattern.isEmpty() || nameRoom < metrics.horizontalAdvance(QStringLiteral("W\u2026")))
         return metrics.elidedText(full, Qt::ElideRight, room);
-    return metrics.elidedText(full.chopped(ending.size()), Qt::ElideRight, nameRoom) + ending;
+    const QString measuredName = cutName(name, LongestShownName);
+    return namePattern.arg(metrics.elidedText(measuredName, Qt::ElideRight, nameRoom));
 }
 
 // The room a plain label asks for to show `shown` on one line: the text's box, the indent a

@@ -1,23 +1,38 @@
 #include "ui/StatusTexts.h"
 
-QString StatusTexts::score(const QString& name, int score)
+#include <QCoreApplication>
+
+namespace {
+
+QString translated(const char* text, const char* comment = nullptr)
 {
-    return name + QStringLiteral(" : ") + QString::number(score);
+    return QCoreApplication::translate("StatusTexts", text, comment);
 }
 
-QString StatusTexts::turn(const QString& name)
+} // namespace
+
+// The number goes in with the name's own placeholder in one substitution, so the pattern keeps
+// "%1" for the name.
+QString StatusTexts::scorePattern(int score)
 {
-    return name + QStringLiteral("'s Turn");
+    return translated("%1 : %2", "A player's score in the status bar: %1 is the player's name, %2 the points")
+        .arg(QStringLiteral("%1"), QString::number(score));
+}
+
+QString StatusTexts::turnPattern()
+{
+    return translated("%1's Turn", "The status bar during a game: %1 is the name of the player who plays now");
 }
 
 QString StatusTexts::newGamePrompt()
 {
-    return QStringLiteral("Please press [F2] if you would like to play another game.");
+    return translated("Please press [F2] if you would like to play another game.");
 }
 
 QString StatusTexts::banner(const QString& winner)
 {
     if (winner.isEmpty())
-        return QStringLiteral("A Tie!");
-    return QStringLiteral("Congratulations\r") + winner + QStringLiteral(" Wins!");
+        return translated("A Tie!", "The banner over the table when a game ends with equal scores");
+    return translated("Congratulations", "The banner's first line when a game has a winner") + QLatin1Char('\r')
+        + translated("%1 Wins!", "The banner's second line: %1 is the winner's name").arg(winner);
 }

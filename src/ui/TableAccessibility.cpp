@@ -5,6 +5,7 @@
 #include "ui/TableWidget.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <array>
 
 namespace {
@@ -68,7 +69,7 @@ private:
 class TableAccessible : public QAccessibleWidget {
 public:
     explicit TableAccessible(TableWidget* widget)
-        : QAccessibleWidget(widget, QAccessible::List, QStringLiteral("Table"))
+        : QAccessibleWidget(widget, QAccessible::List, QCoreApplication::translate("TableWidget", "Table", "The accessible name of the area where the cards lie"))
     {
         for (int slot = 1; slot <= CardTable::SlotCount; ++slot)
             slotIds[slot] = QAccessible::registerAccessibleInterface(new SlotAccessible(widget, slot));

@@ -18,7 +18,7 @@ TableWidget::TableWidget(const CardTable& table, QWidget* parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Table"));
+    setAccessibleName(tr("Table", "The accessible name of the area where the cards lie"));
 }
 
 QRect TableWidget::slotRect(int slot) const
