@@ -5,228 +5,228 @@
     <name>AboutBox</name>
     <message>
         <source>Careware:</source>
-        <translation type="unfinished"></translation>
+        <translation>Careware:</translation>
     </message>
     <message>
         <source>Licence:</source>
-        <translation type="unfinished"></translation>
+        <translation>Licencia:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>%1 - About</source>
         <comment>The About box&apos;s title: %1 is the program&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de %1</translation>
     </message>
 </context>
 <context>
     <name>BackDesigns</name>
     <message>
         <source>Cross Hatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Trama cruzada</translation>
     </message>
     <message>
         <source>Weave</source>
-        <translation type="unfinished"></translation>
+        <translation>Tejido</translation>
     </message>
     <message>
         <source>Tweed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweed</translation>
     </message>
     <message>
         <source>Robot</source>
-        <translation type="unfinished"></translation>
+        <translation>Robot</translation>
     </message>
     <message>
         <source>Rose</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa</translation>
     </message>
     <message>
         <source>Vine of the Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Enredadera de noche</translation>
     </message>
     <message>
         <source>Vine of the Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Enredadera de día</translation>
     </message>
     <message>
         <source>Four Fish</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro peces</translation>
     </message>
     <message>
         <source>Three Fish</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres peces</translation>
     </message>
     <message>
         <source>Shell</source>
-        <translation type="unfinished"></translation>
+        <translation>Concha</translation>
     </message>
     <message>
         <source>Castle</source>
-        <translation type="unfinished"></translation>
+        <translation>Castillo</translation>
     </message>
     <message>
         <source>Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Isla</translation>
     </message>
     <message>
         <source>Handfull of Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Puñado de cartas</translation>
     </message>
     <message>
         <source>The &apos;O&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>La «O»</translation>
     </message>
 </context>
 <context>
     <name>BackGridKeys</name>
     <message>
         <source>Card back designs</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseños del reverso</translation>
     </message>
     <message>
         <source>Use the arrow keys to choose a design</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa las teclas de flecha para elegir un diseño</translation>
     </message>
 </context>
 <context>
     <name>CardNames</name>
     <message>
         <source>Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>as</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>dos</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>tres</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>cuatro</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>cinco</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>seis</translation>
     </message>
     <message>
         <source>Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>siete</translation>
     </message>
     <message>
         <source>Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>ocho</translation>
     </message>
     <message>
         <source>Nine</source>
-        <translation type="unfinished"></translation>
+        <translation>nueve</translation>
     </message>
     <message>
         <source>Ten</source>
-        <translation type="unfinished"></translation>
+        <translation>diez</translation>
     </message>
     <message>
         <source>Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>jota</translation>
     </message>
     <message>
         <source>Queen</source>
-        <translation type="unfinished"></translation>
+        <translation>reina</translation>
     </message>
     <message>
         <source>King</source>
-        <translation type="unfinished"></translation>
+        <translation>rey</translation>
     </message>
     <message>
         <source>Aces</source>
-        <translation type="unfinished"></translation>
+        <translation>ases</translation>
     </message>
     <message>
         <source>Twos</source>
-        <translation type="unfinished"></translation>
+        <translation>doses</translation>
     </message>
     <message>
         <source>Threes</source>
-        <translation type="unfinished"></translation>
+        <translation>treses</translation>
     </message>
     <message>
         <source>Fours</source>
-        <translation type="unfinished"></translation>
+        <translation>cuatros</translation>
     </message>
     <message>
         <source>Fives</source>
-        <translation type="unfinished"></translation>
+        <translation>cincos</translation>
     </message>
     <message>
         <source>Sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>seises</translation>
     </message>
     <message>
         <source>Sevens</source>
-        <translation type="unfinished"></translation>
+        <translation>sietes</translation>
     </message>
     <message>
         <source>Eights</source>
-        <translation type="unfinished"></translation>
+        <translation>ochos</translation>
     </message>
     <message>
         <source>Nines</source>
-        <translation type="unfinished"></translation>
+        <translation>nueves</translation>
     </message>
     <message>
         <source>Tens</source>
-        <translation type="unfinished"></translation>
+        <translation>dieces</translation>
     </message>
     <message>
         <source>Jacks</source>
-        <translation type="unfinished"></translation>
+        <translation>jotas</translation>
     </message>
     <message>
         <source>Queens</source>
-        <translation type="unfinished"></translation>
+        <translation>reinas</translation>
     </message>
     <message>
         <source>Kings</source>
-        <translation type="unfinished"></translation>
+        <translation>reyes</translation>
     </message>
     <message>
         <source>Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>tréboles</translation>
     </message>
     <message>
         <source>Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>diamantes</translation>
     </message>
     <message>
         <source>Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>corazones</translation>
     </message>
     <message>
         <source>Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>picas</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>A card&apos;s name: %1 is its rank (&quot;Queen&quot;), %2 its suit (&quot;Hearts&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>face down</source>
         <extracomment>What a card lying with its back up shows, said after its place</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>boca abajo</translation>
     </message>
     <message>
         <source>Row %1, card %2, %3</source>
         <extracomment>A card on the table as a screen reader says it: %1 its row, %2 its place in the row, %3 its name or &quot;face down&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1, carta %2, %3</translation>
     </message>
 </context>
 <context>
@@ -234,19 +234,20 @@
     <message>
         <source>Twinflip, a memory card game for two players, persons or the computer.
 Started without arguments, it opens the game window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip, un juego de memoria con cartas para dos jugadores, personas o la máquina.
+Sin argumentos, abre la ventana del juego.</translation>
     </message>
     <message>
         <source>Show this help and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra esta ayuda y termina.</translation>
     </message>
     <message>
         <source>Show the version and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la versión y termina.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento inesperado: &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -254,223 +255,223 @@ Started without arguments, it opens the game window.</source>
     <message>
         <source>%1.</source>
         <comment>Ends a spoken sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>The frame moves to %1.</source>
         <comment>Said when the card under the keyboard frame was taken: %1 is the frame&apos;s new place</comment>
-        <translation type="unfinished"></translation>
+        <translation>El marco pasa a la %1.</translation>
     </message>
     <message>
         <source>%1 turns up the %2, row %3, card %4</source>
         <comment>%1 is a player&apos;s name, %2 a card&apos;s name, %3 and %4 its place</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 destapa: %2, fila %3, carta %4</translation>
     </message>
     <message>
         <source>A pair: %1 takes the %2 and has %3</source>
         <comment>%1 is a player&apos;s name, %2 a rank in the plural (&quot;Queens&quot;), %3 the player&apos;s points</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pareja de %2 para %1, que ya tiene %3 puntos</translation>
     </message>
     <message>
         <source>No pair: %1</source>
         <comment>%1 says whose turn it is now</comment>
-        <translation type="unfinished"></translation>
+        <translation>No hay pareja. %1</translation>
     </message>
     <message>
         <source>New deal: %1</source>
         <comment>%1 says whose turn it is</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo reparto. %1</translation>
     </message>
     <message>
         <source>%1 wins, %2 to %3</source>
         <comment>%1 is the winner&apos;s name, %2 the winner&apos;s points, %3 the other player&apos;s</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gana %1, %2 a %3</translation>
     </message>
     <message>
         <source>A tie, %1 each</source>
         <comment>%1 is the points each player has</comment>
-        <translation type="unfinished"></translation>
+        <translation>Empate a %1 puntos</translation>
     </message>
     <message>
         <source>The frame is on %1</source>
         <comment>%1 is the place of the card under the keyboard frame</comment>
-        <translation type="unfinished"></translation>
+        <translation>El marco está en la %1</translation>
     </message>
     <message>
         <source>%1 has %2, %3 has %4</source>
         <comment>The scores: %1 and %3 are the players&apos; names, %2 and %4 their points</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene %2 puntos, %3 tiene %4 puntos</translation>
     </message>
     <message numerus="yes">
         <source>%1, %n pair(s) left</source>
         <comment>%1 says whose turn it is; %n counts the pairs still on the table</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1. Queda %n pareja</numerusform>
+            <numerusform>%1. Quedan %n parejas</numerusform>
         </translation>
     </message>
     <message>
         <source>row %1, card %2, %3</source>
         <comment>A card&apos;s place inside a sentence: %1 its row, %2 its place in the row, %3 its name or &quot;face down&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>fila %1, carta %2, %3</translation>
     </message>
     <message>
         <source>%1&apos;s turn</source>
         <comment>%1 is the name of the player who plays now</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le toca a %1</translation>
     </message>
     <message>
         <source>Press F2 for another game</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa F2 para jugar otra partida</translation>
     </message>
 </context>
 <context>
     <name>GameWindow</name>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Juego</translation>
     </message>
     <message>
         <source>&amp;Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Repartir</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <source>Help &amp;Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Temas de ayuda</translation>
     </message>
     <message>
         <source>&amp;About Twinflip</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Twinflip</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Twinflip Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Twinflip</translation>
     </message>
 </context>
 <context>
     <name>OpenDisplay</name>
     <message>
         <source>window-system platform &quot;%1&quot; could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo iniciar la plataforma de ventanas &quot;%1&quot;</translation>
     </message>
     <message>
         <source>X display &quot;%1&quot; (from -display)</source>
-        <translation type="unfinished"></translation>
+        <translation>pantalla X &quot;%1&quot; (de -display)</translation>
     </message>
     <message>
         <source>X display &quot;%1&quot; (from DISPLAY)</source>
-        <translation type="unfinished"></translation>
+        <translation>pantalla X &quot;%1&quot; (de DISPLAY)</translation>
     </message>
     <message>
         <source>DISPLAY is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>DISPLAY no está definida</translation>
     </message>
     <message>
         <source>twinflip: no display could be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>twinflip: no se pudo abrir ninguna pantalla: %1</translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Twinflip - Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip - Opciones</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugadores</translation>
     </message>
     <message>
         <source>Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Baraja</translation>
     </message>
     <message>
         <source>Delay Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempos de espera</translation>
     </message>
     <message>
         <source>On Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Al salir</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Player One</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador 1</translation>
     </message>
     <message>
         <source>Player Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador 2</translation>
     </message>
     <message>
         <source>Remeber Options on Exit</source>
         <comment>Remember the options when the game ends</comment>
-        <translation type="unfinished"></translation>
+        <translation>Recordar opciones al salir</translation>
     </message>
     <message>
         <source>Person</source>
         <comment>A player who is a person, not the computer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Persona</translation>
     </message>
     <message>
         <source>Computer</source>
         <comment>A player played by the computer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Máquina</translation>
     </message>
     <message>
         <source>Novice</source>
         <comment>The lowest skill of the computer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Novato</translation>
     </message>
     <message>
         <source>Expert</source>
         <comment>The highest skill of the computer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Experto</translation>
     </message>
     <message>
         <source>Delay time in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de espera en segundos</translation>
     </message>
     <message>
         <source>When there is a match</source>
         <comment>How long a pair stays up before it is taken</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cuando hay pareja</translation>
     </message>
     <message>
         <source>When there is no match</source>
         <comment>How long two different cards stay up before they turn back</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cuando no hay pareja</translation>
     </message>
     <message>
         <source>Between computer selections</source>
         <comment>The pause between the computer&apos;s first and second card</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entre cartas de la máquina</translation>
     </message>
     <message>
         <source>Between computer matches</source>
         <comment>The pause before two computers start the next game</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entre partidas de la máquina</translation>
     </message>
 </context>
 <context>
@@ -478,11 +479,11 @@ Started without arguments, it opens the game window.</source>
     <message>
         <source>Player One</source>
         <extracomment>The name a player has until one is typed in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jugador 1</translation>
     </message>
     <message>
         <source>Player Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador 2</translation>
     </message>
 </context>
 <context>
@@ -490,27 +491,27 @@ Started without arguments, it opens the game window.</source>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate as RTL for a language written from right to left, LTR for any other</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>SettingsFile</name>
     <message>
         <source>Twinflip: the settings file %1 could not be read whole; it is kept as %2 and rewritten</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip: no se pudo leer entero el archivo de configuración %1; se guarda como %2 y se vuelve a escribir</translation>
     </message>
     <message>
         <source>Twinflip: the settings file %1 could not be read whole, nor kept as %2; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip: no se pudo leer entero el archivo de configuración %1 ni guardarlo como %2; se deja como está</translation>
     </message>
     <message>
         <source>Twinflip: %1 is not a regular file; the game plays on the defaults and leaves it alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip: %1 no es un archivo normal; el juego usa las opciones predeterminadas y no lo toca</translation>
     </message>
     <message>
         <source>Twinflip: cannot write the settings file %1: %2</source>
         <comment>%1 is the file&apos;s path, %2 the system&apos;s reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip: no se puede escribir el archivo de configuración %1: %2</translation>
     </message>
 </context>
 <context>
@@ -518,7 +519,7 @@ Started without arguments, it opens the game window.</source>
     <message>
         <source>Table</source>
         <comment>The accessible name of the area where the cards lie</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mesa</translation>
     </message>
 </context>
 </TS>

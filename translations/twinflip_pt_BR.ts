@@ -5,228 +5,228 @@
     <name>AboutBox</name>
     <message>
         <source>Careware:</source>
-        <translation type="unfinished"></translation>
+        <translation>Careware:</translation>
     </message>
     <message>
         <source>Licence:</source>
-        <translation type="unfinished"></translation>
+        <translation>Licença:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>%1 - About</source>
         <comment>The About box&apos;s title: %1 is the program&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o %1</translation>
     </message>
 </context>
 <context>
     <name>BackDesigns</name>
     <message>
         <source>Cross Hatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Hachura cruzada</translation>
     </message>
     <message>
         <source>Weave</source>
-        <translation type="unfinished"></translation>
+        <translation>Trançado</translation>
     </message>
     <message>
         <source>Tweed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweed</translation>
     </message>
     <message>
         <source>Robot</source>
-        <translation type="unfinished"></translation>
+        <translation>Robô</translation>
     </message>
     <message>
         <source>Rose</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosa</translation>
     </message>
     <message>
         <source>Vine of the Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Trepadeira da noite</translation>
     </message>
     <message>
         <source>Vine of the Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Trepadeira do dia</translation>
     </message>
     <message>
         <source>Four Fish</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatro peixes</translation>
     </message>
     <message>
         <source>Three Fish</source>
-        <translation type="unfinished"></translation>
+        <translation>Três peixes</translation>
     </message>
     <message>
         <source>Shell</source>
-        <translation type="unfinished"></translation>
+        <translation>Concha</translation>
     </message>
     <message>
         <source>Castle</source>
-        <translation type="unfinished"></translation>
+        <translation>Castelo</translation>
     </message>
     <message>
         <source>Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilha</translation>
     </message>
     <message>
         <source>Handfull of Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Punhado de cartas</translation>
     </message>
     <message>
         <source>The &apos;O&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>O “O”</translation>
     </message>
 </context>
 <context>
     <name>BackGridKeys</name>
     <message>
         <source>Card back designs</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenhos do verso</translation>
     </message>
     <message>
         <source>Use the arrow keys to choose a design</source>
-        <translation type="unfinished"></translation>
+        <translation>Use as teclas de seta para escolher um desenho</translation>
     </message>
 </context>
 <context>
     <name>CardNames</name>
     <message>
         <source>Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>ás</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>dois</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>três</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>quatro</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>cinco</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>seis</translation>
     </message>
     <message>
         <source>Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>sete</translation>
     </message>
     <message>
         <source>Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>oito</translation>
     </message>
     <message>
         <source>Nine</source>
-        <translation type="unfinished"></translation>
+        <translation>nove</translation>
     </message>
     <message>
         <source>Ten</source>
-        <translation type="unfinished"></translation>
+        <translation>dez</translation>
     </message>
     <message>
         <source>Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>valete</translation>
     </message>
     <message>
         <source>Queen</source>
-        <translation type="unfinished"></translation>
+        <translation>dama</translation>
     </message>
     <message>
         <source>King</source>
-        <translation type="unfinished"></translation>
+        <translation>rei</translation>
     </message>
     <message>
         <source>Aces</source>
-        <translation type="unfinished"></translation>
+        <translation>ases</translation>
     </message>
     <message>
         <source>Twos</source>
-        <translation type="unfinished"></translation>
+        <translation>dois</translation>
     </message>
     <message>
         <source>Threes</source>
-        <translation type="unfinished"></translation>
+        <translation>três</translation>
     </message>
     <message>
         <source>Fours</source>
-        <translation type="unfinished"></translation>
+        <translation>quatros</translation>
     </message>
     <message>
         <source>Fives</source>
-        <translation type="unfinished"></translation>
+        <translation>cincos</translation>
     </message>
     <message>
         <source>Sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>seis</translation>
     </message>
     <message>
         <source>Sevens</source>
-        <translation type="unfinished"></translation>
+        <translation>setes</translation>
     </message>
     <message>
         <source>Eights</source>
-        <translation type="unfinished"></translation>
+        <translation>oitos</translation>
     </message>
     <message>
         <source>Nines</source>
-        <translation type="unfinished"></translation>
+        <translation>noves</translation>
     </message>
     <message>
         <source>Tens</source>
-        <translation type="unfinished"></translation>
+        <translation>dez</translation>
     </message>
     <message>
         <source>Jacks</source>
-        <translation type="unfinished"></translation>
+        <translation>valetes</translation>
     </message>
     <message>
         <source>Queens</source>
-        <translation type="unfinished"></translation>
+        <translation>damas</translation>
     </message>
     <message>
         <source>Kings</source>
-        <translation type="unfinished"></translation>
+        <translation>reis</translation>
     </message>
     <message>
         <source>Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>paus</translation>
     </message>
     <message>
         <source>Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>ouros</translation>
     </message>
     <message>
         <source>Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>copas</translation>
     </message>
     <message>
         <source>Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>espadas</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>A card&apos;s name: %1 is its rank (&quot;Queen&quot;), %2 its suit (&quot;Hearts&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>face down</source>
         <extracomment>What a card lying with its back up shows, said after its place</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>virada para baixo</translation>
     </message>
     <message>
         <source>Row %1, card %2, %3</source>
         <extracomment>A card on the table as a screen reader says it: %1 its row, %2 its place in the row, %3 its name or &quot;face down&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1, carta %2, %3</translation>
     </message>
 </context>
 <context>
@@ -234,19 +234,20 @@
     <message>
         <source>Twinflip, a memory card game for two players, persons or the computer.
 Started without arguments, it opens the game window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip, um jogo da memória com cartas para dois jogadores, pessoas ou o computador.
+Iniciado sem argumentos, abre a janela do jogo.</translation>
     </message>
     <message>
         <source>Show this help and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra esta ajuda e termina.</translation>
     </message>
     <message>
         <source>Show the version and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra a versão e termina.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento inesperado: &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -254,223 +255,223 @@ Started without arguments, it opens the game window.</source>
     <message>
         <source>%1.</source>
         <comment>Ends a spoken sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>The frame moves to %1.</source>
         <comment>Said when the card under the keyboard frame was taken: %1 is the frame&apos;s new place</comment>
-        <translation type="unfinished"></translation>
+        <translation>A moldura vai para a %1.</translation>
     </message>
     <message>
         <source>%1 turns up the %2, row %3, card %4</source>
         <comment>%1 is a player&apos;s name, %2 a card&apos;s name, %3 and %4 its place</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vira: %2, linha %3, carta %4</translation>
     </message>
     <message>
         <source>A pair: %1 takes the %2 and has %3</source>
         <comment>%1 is a player&apos;s name, %2 a rank in the plural (&quot;Queens&quot;), %3 the player&apos;s points</comment>
-        <translation type="unfinished"></translation>
+        <translation>Par de %2 para %1, que agora tem %3 pontos</translation>
     </message>
     <message>
         <source>No pair: %1</source>
         <comment>%1 says whose turn it is now</comment>
-        <translation type="unfinished"></translation>
+        <translation>Não é par. %1</translation>
     </message>
     <message>
         <source>New deal: %1</source>
         <comment>%1 says whose turn it is</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nova distribuição. %1</translation>
     </message>
     <message>
         <source>%1 wins, %2 to %3</source>
         <comment>%1 is the winner&apos;s name, %2 the winner&apos;s points, %3 the other player&apos;s</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vence por %2 a %3</translation>
     </message>
     <message>
         <source>A tie, %1 each</source>
         <comment>%1 is the points each player has</comment>
-        <translation type="unfinished"></translation>
+        <translation>Empate, %1 pontos para cada um</translation>
     </message>
     <message>
         <source>The frame is on %1</source>
         <comment>%1 is the place of the card under the keyboard frame</comment>
-        <translation type="unfinished"></translation>
+        <translation>A moldura está na %1</translation>
     </message>
     <message>
         <source>%1 has %2, %3 has %4</source>
         <comment>The scores: %1 and %3 are the players&apos; names, %2 and %4 their points</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem %2 pontos, %3 tem %4 pontos</translation>
     </message>
     <message numerus="yes">
         <source>%1, %n pair(s) left</source>
         <comment>%1 says whose turn it is; %n counts the pairs still on the table</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1. Resta %n par</numerusform>
+            <numerusform>%1. Restam %n pares</numerusform>
         </translation>
     </message>
     <message>
         <source>row %1, card %2, %3</source>
         <comment>A card&apos;s place inside a sentence: %1 its row, %2 its place in the row, %3 its name or &quot;face down&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>linha %1, carta %2, %3</translation>
     </message>
     <message>
         <source>%1&apos;s turn</source>
         <comment>%1 is the name of the player who plays now</comment>
-        <translation type="unfinished"></translation>
+        <translation>É a vez de %1</translation>
     </message>
     <message>
         <source>Press F2 for another game</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione F2 para jogar outra partida</translation>
     </message>
 </context>
 <context>
     <name>GameWindow</name>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jogo</translation>
     </message>
     <message>
         <source>&amp;Deal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Distribuir</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opções</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajuda</translation>
     </message>
     <message>
         <source>Help &amp;Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tópicos da Ajuda</translation>
     </message>
     <message>
         <source>&amp;About Twinflip</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre o Twinflip</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Twinflip Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda do Twinflip</translation>
     </message>
 </context>
 <context>
     <name>OpenDisplay</name>
     <message>
         <source>window-system platform &quot;%1&quot; could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível iniciar a plataforma de janelas &quot;%1&quot;</translation>
     </message>
     <message>
         <source>X display &quot;%1&quot; (from -display)</source>
-        <translation type="unfinished"></translation>
+        <translation>display X &quot;%1&quot; (de -display)</translation>
     </message>
     <message>
         <source>X display &quot;%1&quot; (from DISPLAY)</source>
-        <translation type="unfinished"></translation>
+        <translation>display X &quot;%1&quot; (de DISPLAY)</translation>
     </message>
     <message>
         <source>DISPLAY is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>DISPLAY não está definida</translation>
     </message>
     <message>
         <source>twinflip: no display could be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>twinflip: não foi possível abrir nenhum display: %1</translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Twinflip - Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip - Opções</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogadores</translation>
     </message>
     <message>
         <source>Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Baralho</translation>
     </message>
     <message>
         <source>Delay Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempos de espera</translation>
     </message>
     <message>
         <source>On Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao sair</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Player One</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogador 1</translation>
     </message>
     <message>
         <source>Player Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogador 2</translation>
     </message>
     <message>
         <source>Remeber Options on Exit</source>
         <comment>Remember the options when the game ends</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lembrar opções ao sair</translation>
     </message>
     <message>
         <source>Person</source>
         <comment>A player who is a person, not the computer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pessoa</translation>
     </message>
     <message>
         <source>Computer</source>
         <comment>A player played by the computer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Computador</translation>
     </message>
     <message>
         <source>Novice</source>
         <comment>The lowest skill of the computer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Novato</translation>
     </message>
     <message>
         <source>Expert</source>
         <comment>The highest skill of the computer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mestre</translation>
     </message>
     <message>
         <source>Delay time in seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de espera em segundos</translation>
     </message>
     <message>
         <source>When there is a match</source>
         <comment>How long a pair stays up before it is taken</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quando há par</translation>
     </message>
     <message>
         <source>When there is no match</source>
         <comment>How long two different cards stay up before they turn back</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quando não há par</translation>
     </message>
     <message>
         <source>Between computer selections</source>
         <comment>The pause between the computer&apos;s first and second card</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entre cartas do computador</translation>
     </message>
     <message>
         <source>Between computer matches</source>
         <comment>The pause before two computers start the next game</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entre partidas do computador</translation>
     </message>
 </context>
 <context>
@@ -478,11 +479,11 @@ Started without arguments, it opens the game window.</source>
     <message>
         <source>Player One</source>
         <extracomment>The name a player has until one is typed in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jogador 1</translation>
     </message>
     <message>
         <source>Player Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogador 2</translation>
     </message>
 </context>
 <context>
@@ -490,27 +491,27 @@ Started without arguments, it opens the game window.</source>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate as RTL for a language written from right to left, LTR for any other</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>SettingsFile</name>
     <message>
         <source>Twinflip: the settings file %1 could not be read whole; it is kept as %2 and rewritten</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip: não foi possível ler por inteiro o arquivo de configurações %1; ele fica guardado como %2 e é gravado de novo</translation>
     </message>
     <message>
         <source>Twinflip: the settings file %1 could not be read whole, nor kept as %2; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip: não foi possível ler por inteiro o arquivo de configurações %1 nem guardá-lo como %2; ele fica como está</translation>
     </message>
     <message>
         <source>Twinflip: %1 is not a regular file; the game plays on the defaults and leaves it alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip: %1 não é um arquivo comum; o jogo usa as opções padrão e não mexe nele</translation>
     </message>
     <message>
         <source>Twinflip: cannot write the settings file %1: %2</source>
         <comment>%1 is the file&apos;s path, %2 the system&apos;s reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip: não é possível gravar o arquivo de configurações %1: %2</translation>
     </message>
 </context>
 <context>
@@ -518,7 +519,7 @@ Started without arguments, it opens the game window.</source>
     <message>
         <source>Table</source>
         <comment>The accessible name of the area where the cards lie</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mesa</translation>
     </message>
 </context>
 </TS>
