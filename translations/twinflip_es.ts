@@ -22,6 +22,46 @@
     </message>
 </context>
 <context>
+    <name>AboutTexts</name>
+    <message>
+        <source>%1 Version %2.%3.%4 (32bit)</source>
+        <comment>%1 is the program&apos;s name, %2.%3.%4 its version</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I&apos;m sure you&apos;ve heard of the shareware concept, where the author of a program for his or her hard work requests that you send them a payment.  With this program I would like to introduce you to the concept of Careware.  If you plan to keep and/or use this program, Twinflip, then you are asked to donate $5 to someone much less fortunate than yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permission is granted, free of charge, to any person who obtains a copy of Twinflip to use it, copy it and run it on any number of computers, for private or any other lawful purpose, subject to the conditions that follow.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twinflip is to be used and passed on only as a whole and unchanged: its program, its help file and this notice belong together. Its name, its author&apos;s credit and this licence may not be removed or altered, and the program may not be sold or offered as a part of anything that is sold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twinflip is provided &quot;as is&quot;, without warranty of any kind, express or implied, including but not limited to the warranties of merchantability, fitness for a particular purpose and non-infringement. The whole risk as to its quality and performance lies with you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In no event shall the author or any other party who passes Twinflip on be liable for any claim, damages or other liability, whether direct, indirect, incidental or consequential, arising from the use of the program or from the inability to use it, even if advised of the possibility of such damages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You may give copies of Twinflip to others and make it available for download, on any medium, provided that no fee is charged beyond the cost of the medium itself and that every copy carries this licence in full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twinflip uses the Qt toolkit, Copyright (C) The Qt Company Ltd. and other contributors, which is used and redistributed under the terms of the GNU Lesser General Public License version 3 (LGPL v3); its source code is available from The Qt Company and from the distribution that supplies it. Qt and the Qt logo are trademarks of The Qt Company Ltd. and/or its subsidiaries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twinflip is careware. If it has given you some pleasant hours, please think of someone who is having a hard time, and do something kind for them: a donation, an hour of your time, or a helping hand. That is all the payment this program asks for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BackDesigns</name>
     <message>
         <source>Cross Hatch</source>
@@ -362,6 +402,53 @@ Sin argumentos, abre la ventana del juego.</translation>
         <source>Twinflip Help</source>
         <translation>Ayuda de Twinflip</translation>
     </message>
+    <message>
+        <source>is not a regular file, so it is not shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is larger than %1 MiB, more than a help page can be, so it is not shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is outside the help&apos;s folder, so it is not shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not be read (%1)</source>
+        <comment>%1 is the system&apos;s reason</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help file could not be found.
+
+It should be at:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This page could not be found.
+
+It should be at:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2.
+
+It is at:
+%3</source>
+        <extracomment>%1 is &quot;The help file&quot; or &quot;This page&quot;, %2 why it is not shown, %3 where it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This page</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OpenDisplay</name>
@@ -473,6 +560,26 @@ Sin argumentos, abre la ventana del juego.</translation>
         <comment>The pause before two computers start the next game</comment>
         <translation>Entre partidas de la máquina</translation>
     </message>
+    <message>
+        <source>In seconds, from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From %1 (%2) to %3 (%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s skill</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlayerNames</name>
@@ -512,6 +619,38 @@ Sin argumentos, abre la ventana del juego.</translation>
         <source>Twinflip: cannot write the settings file %1: %2</source>
         <comment>%1 is the file&apos;s path, %2 the system&apos;s reason</comment>
         <translation>Twinflip: no se puede escribir el archivo de configuración %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTexts</name>
+    <message>
+        <source>%1 : %2</source>
+        <comment>A player&apos;s score in the status bar: %1 is the player&apos;s name, %2 the points</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s Turn</source>
+        <comment>The status bar during a game: %1 is the name of the player who plays now</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please press [F2] if you would like to play another game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Tie!</source>
+        <comment>The banner over the table when a game ends with equal scores</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Congratulations</source>
+        <comment>The banner&apos;s first line when a game has a winner</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Wins!</source>
+        <comment>The banner&apos;s second line: %1 is the winner&apos;s name</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
