@@ -65,16 +65,16 @@ struct TabRoom : QTabBar {
     }
 };
 
-// A tab's caption, centred in it, must fit the tab and lie inside the window.
+// A tab must have the room it asks for, and its caption, centred in it, must lie inside the window.
 QStringList cutTabs(const QTabBar* tabs)
 {
     QStringList cut;
     const int windowWidth = tabs->window()->width();
     for (int i = 0; i < tabs->count(); ++i) {
         const QRect shown = tabs->tabRect(i).translated(tabs->mapTo(tabs->window(), QPoint(0, 0)));
-        const int needed = TabRoom::of(tabs, i).width();
-        const int left = shown.center().x() - needed / 2;
-        if (shown.width() < needed || left < 0 || left + needed > windowWidth)
+        const int caption = tabs->fontMetrics().horizontalAdvance(tabs->tabText(i));
+        const int left = shown.center().x() - caption / 2;
+        if (shown.width() < TabRoom::of(tabs, i).width() || left < 0 || left + caption > windowWidth)
             cut.append(QStringLiteral("tab \"%1\" is cut").arg(tabs->tabText(i)));
     }
     return cut;

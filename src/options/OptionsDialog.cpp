@@ -76,6 +76,15 @@ void fitSkillRow(QLabel* novice, QSlider* slider, QLabel* expert)
     slider->setGeometry(sliderLeft, slider->y(), sliderRight - sliderLeft, slider->height());
 }
 
+// The name box beside the Person button gives way to a caption wider than the design's: its left
+// edge moves right, its right edge stays.
+void fitNameBeside(QRadioButton* person, QLineEdit* name)
+{
+    // The button's own room already ends in a margin after its caption.
+    const int left = std::max(name->x(), person->x() + person->sizeHint().width());
+    name->setGeometry(left, name->y(), name->x() + name->width() - left, name->height());
+}
+
 QLabel* delayCaptionLabel(QWidget* parent, int left, int top)
 {
     auto* label = placed(new QLabel(parent), left, top, 345, 225);
@@ -203,6 +212,7 @@ void OptionsDialog::createPlayerFrame(int player, QGroupBox* frame)
         = roomForText(placed(new QRadioButton(tr("Computer", "A player played by the computer"), frame), 180, 750, 1035, 285));
     PlayerName[player] = placed(new QLineEdit(translatedDefaultName(player), frame), 1110, 420, 1545, 300);
     PlayerName[player]->setValidator(singleLineValidator(PlayerName[player]));
+    fitNameBeside(PlayerPerson[player], PlayerName[player]);
     // The box takes any name the settings file holds, whole, rather than cutting it at 32767.
     PlayerName[player]->setMaxLength(std::numeric_limits<int>::max());
     lblS1[player] = placed(new QLabel(tr("Novice", "The lowest skill of the computer"), frame), 480, 1140, 705, 180);
