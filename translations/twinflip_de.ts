@@ -26,39 +26,39 @@
     <message>
         <source>%1 Version %2.%3.%4 (32bit)</source>
         <comment>%1 is the program&apos;s name, %2.%3.%4 its version</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Version %2.%3.%4 (32 Bit)</translation>
     </message>
     <message>
         <source>I&apos;m sure you&apos;ve heard of the shareware concept, where the author of a program for his or her hard work requests that you send them a payment.  With this program I would like to introduce you to the concept of Careware.  If you plan to keep and/or use this program, Twinflip, then you are asked to donate $5 to someone much less fortunate than yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicher haben Sie schon vom Shareware-Prinzip gehört, bei dem der Autor oder die Autorin eines Programms Sie für die viele Arbeit um eine Zahlung bittet.  Mit diesem Programm möchte ich Ihnen das Prinzip Careware vorstellen.  Wenn Sie dieses Programm, Twinflip, behalten und/oder benutzen möchten, werden Sie gebeten, 5 Dollar an jemanden zu spenden, dem es viel schlechter geht als Ihnen.</translation>
     </message>
     <message>
         <source>Permission is granted, free of charge, to any person who obtains a copy of Twinflip to use it, copy it and run it on any number of computers, for private or any other lawful purpose, subject to the conditions that follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Person, die eine Kopie von Twinflip erhält, wird unentgeltlich gestattet, das Programm zu privaten oder beliebigen anderen rechtmäßigen Zwecken zu benutzen, zu kopieren und auf beliebig vielen Computern auszuführen, unter den folgenden Bedingungen.</translation>
     </message>
     <message>
         <source>Twinflip is to be used and passed on only as a whole and unchanged: its program, its help file and this notice belong together. Its name, its author&apos;s credit and this licence may not be removed or altered, and the program may not be sold or offered as a part of anything that is sold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip darf nur vollständig und unverändert benutzt und weitergegeben werden: Das Programm, seine Hilfedatei und dieser Hinweis gehören zusammen. Sein Name, die Nennung seines Autors und diese Lizenz dürfen weder entfernt noch verändert werden, und das Programm darf weder verkauft noch als Teil von etwas angeboten werden, das verkauft wird.</translation>
     </message>
     <message>
         <source>Twinflip is provided &quot;as is&quot;, without warranty of any kind, express or implied, including but not limited to the warranties of merchantability, fitness for a particular purpose and non-infringement. The whole risk as to its quality and performance lies with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip wird „wie besehen“ bereitgestellt, ohne jede ausdrückliche oder stillschweigende Garantie, einschließlich, aber nicht beschränkt auf die Garantie der Marktgängigkeit, der Eignung für einen bestimmten Zweck und der Nichtverletzung von Rechten Dritter. Das gesamte Risiko hinsichtlich seiner Qualität und Leistung liegt bei Ihnen.</translation>
     </message>
     <message>
         <source>In no event shall the author or any other party who passes Twinflip on be liable for any claim, damages or other liability, whether direct, indirect, incidental or consequential, arising from the use of the program or from the inability to use it, even if advised of the possibility of such damages.</source>
-        <translation type="unfinished"></translation>
+        <translation>In keinem Fall haften der Autor oder andere, die Twinflip weitergeben, für Ansprüche, Schäden oder sonstige Verbindlichkeiten, ob direkt, indirekt, beiläufig oder als Folge entstanden, die aus der Benutzung des Programms oder aus der Unmöglichkeit, es zu benutzen, hervorgehen, selbst wenn sie auf die Möglichkeit solcher Schäden hingewiesen wurden.</translation>
     </message>
     <message>
         <source>You may give copies of Twinflip to others and make it available for download, on any medium, provided that no fee is charged beyond the cost of the medium itself and that every copy carries this licence in full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen Kopien von Twinflip auf jedem Medium an andere weitergeben und zum Herunterladen bereitstellen, sofern dafür keine Gebühr verlangt wird, die über die Kosten des Mediums selbst hinausgeht, und jede Kopie diese Lizenz vollständig enthält.</translation>
     </message>
     <message>
         <source>Twinflip uses the Qt toolkit, Copyright (C) The Qt Company Ltd. and other contributors, which is used and redistributed under the terms of the GNU Lesser General Public License version 3 (LGPL v3); its source code is available from The Qt Company and from the distribution that supplies it. Qt and the Qt logo are trademarks of The Qt Company Ltd. and/or its subsidiaries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip verwendet das Qt-Toolkit, Copyright (C) The Qt Company Ltd. und andere Mitwirkende, das unter den Bedingungen der GNU Lesser General Public License Version 3 (LGPL v3) verwendet und weitergegeben wird; sein Quellcode ist bei The Qt Company und bei der Distribution erhältlich, die es bereitstellt. Qt und das Qt-Logo sind Marken von The Qt Company Ltd. und/oder ihren Tochtergesellschaften.</translation>
     </message>
     <message>
         <source>Twinflip is careware. If it has given you some pleasant hours, please think of someone who is having a hard time, and do something kind for them: a donation, an hour of your time, or a helping hand. That is all the payment this program asks for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip ist Careware. Wenn es Ihnen ein paar angenehme Stunden beschert hat, denken Sie bitte an jemanden, der es gerade schwer hat, und tun Sie ihm etwas Gutes: eine Spende, eine Stunde Ihrer Zeit oder eine helfende Hand. Mehr Bezahlung verlangt dieses Programm nicht.</translation>
     </message>
 </context>
 <context>
@@ -404,34 +404,40 @@ Ohne Argumente gestartet, öffnet es das Spielfenster.</translation>
     </message>
     <message>
         <source>is not a regular file, so it is not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>ist keine reguläre Datei und wird daher nicht angezeigt</translation>
     </message>
     <message>
         <source>is larger than %1 MiB, more than a help page can be, so it is not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>ist mit über %1 MiB größer, als eine Hilfeseite sein kann, und wird daher nicht angezeigt</translation>
     </message>
     <message>
         <source>is outside the help&apos;s folder, so it is not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>liegt außerhalb des Ordners der Hilfe und wird daher nicht angezeigt</translation>
     </message>
     <message>
         <source>could not be read (%1)</source>
         <comment>%1 is the system&apos;s reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>konnte nicht gelesen werden (%1)</translation>
     </message>
     <message>
         <source>The help file could not be found.
 
 It should be at:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfedatei wurde nicht gefunden.
+
+Sie sollte sich hier befinden:
+%1</translation>
     </message>
     <message>
         <source>This page could not be found.
 
 It should be at:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seite wurde nicht gefunden.
+
+Sie sollte sich hier befinden:
+%1</translation>
     </message>
     <message>
         <source>%1 %2.
@@ -439,15 +445,18 @@ It should be at:
 It is at:
 %3</source>
         <extracomment>%1 is &quot;The help file&quot; or &quot;This page&quot;, %2 why it is not shown, %3 where it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2.
+
+Sie befindet sich hier:
+%3</translation>
     </message>
     <message>
         <source>The help file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfedatei</translation>
     </message>
     <message>
         <source>This page</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seite</translation>
     </message>
 </context>
 <context>
@@ -562,23 +571,23 @@ It is at:
     </message>
     <message>
         <source>In seconds, from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>In Sekunden, von %1 bis %2</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten</translation>
     </message>
     <message>
         <source>%1&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name von %1</translation>
     </message>
     <message>
         <source>From %1 (%2) to %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Von %1 (%2) bis %3 (%4)</translation>
     </message>
     <message>
         <source>%1&apos;s skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielstärke von %1</translation>
     </message>
 </context>
 <context>
@@ -626,31 +635,31 @@ It is at:
     <message>
         <source>%1 : %2</source>
         <comment>A player&apos;s score in the status bar: %1 is the player&apos;s name, %2 the points</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1&apos;s Turn</source>
         <comment>The status bar during a game: %1 is the name of the player who plays now</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist am Zug</translation>
     </message>
     <message>
         <source>Please press [F2] if you would like to play another game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte drücken Sie [F2] für eine weitere Partie.</translation>
     </message>
     <message>
         <source>A Tie!</source>
         <comment>The banner over the table when a game ends with equal scores</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unentschieden!</translation>
     </message>
     <message>
         <source>Congratulations</source>
         <comment>The banner&apos;s first line when a game has a winner</comment>
-        <translation type="unfinished"></translation>
+        <translation>Herzlichen Glückwunsch</translation>
     </message>
     <message>
         <source>%1 Wins!</source>
         <comment>The banner&apos;s second line: %1 is the winner&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gewinnt!</translation>
     </message>
 </context>
 <context>

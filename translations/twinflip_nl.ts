@@ -26,39 +26,39 @@
     <message>
         <source>%1 Version %2.%3.%4 (32bit)</source>
         <comment>%1 is the program&apos;s name, %2.%3.%4 its version</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 versie %2.%3.%4 (32-bits)</translation>
     </message>
     <message>
         <source>I&apos;m sure you&apos;ve heard of the shareware concept, where the author of a program for his or her hard work requests that you send them a payment.  With this program I would like to introduce you to the concept of Careware.  If you plan to keep and/or use this program, Twinflip, then you are asked to donate $5 to someone much less fortunate than yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt vast wel eens gehoord van shareware, waarbij de maker van een programma je voor zijn of haar harde werk om een betaling vraagt.  Met dit programma wil ik je kennis laten maken met het idee van Careware.  Als je van plan bent dit programma, Twinflip, te houden en/of te gebruiken, dan word je gevraagd 5 dollar te schenken aan iemand die het veel minder goed heeft dan jij.</translation>
     </message>
     <message>
         <source>Permission is granted, free of charge, to any person who obtains a copy of Twinflip to use it, copy it and run it on any number of computers, for private or any other lawful purpose, subject to the conditions that follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iedereen die een kopie van Twinflip verkrijgt, krijgt kosteloos toestemming om het programma te gebruiken, te kopiëren en op een onbeperkt aantal computers uit te voeren, voor privédoeleinden of elk ander rechtmatig doel, onder de hierna volgende voorwaarden.</translation>
     </message>
     <message>
         <source>Twinflip is to be used and passed on only as a whole and unchanged: its program, its help file and this notice belong together. Its name, its author&apos;s credit and this licence may not be removed or altered, and the program may not be sold or offered as a part of anything that is sold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip mag alleen in zijn geheel en ongewijzigd worden gebruikt en doorgegeven: het programma, het helpbestand en deze kennisgeving horen bij elkaar. De naam, de vermelding van de maker en deze licentie mogen niet worden verwijderd of gewijzigd, en het programma mag niet worden verkocht of worden aangeboden als onderdeel van iets dat wordt verkocht.</translation>
     </message>
     <message>
         <source>Twinflip is provided &quot;as is&quot;, without warranty of any kind, express or implied, including but not limited to the warranties of merchantability, fitness for a particular purpose and non-infringement. The whole risk as to its quality and performance lies with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip wordt geleverd „zoals het is”, zonder enige garantie, uitdrukkelijk of stilzwijgend, met inbegrip van maar niet beperkt tot de garanties van verkoopbaarheid, geschiktheid voor een bepaald doel en het niet inbreuk maken op rechten van derden. Het volledige risico wat betreft de kwaliteit en de werking van het programma ligt bij jou.</translation>
     </message>
     <message>
         <source>In no event shall the author or any other party who passes Twinflip on be liable for any claim, damages or other liability, whether direct, indirect, incidental or consequential, arising from the use of the program or from the inability to use it, even if advised of the possibility of such damages.</source>
-        <translation type="unfinished"></translation>
+        <translation>In geen geval zijn de maker of anderen die Twinflip doorgeven aansprakelijk voor enige claim, schade of andere aansprakelijkheid, of het nu gaat om directe, indirecte, incidentele of gevolgschade, die voortvloeit uit het gebruik van het programma of uit het niet kunnen gebruiken ervan, zelfs niet als zij op de mogelijkheid van zulke schade zijn gewezen.</translation>
     </message>
     <message>
         <source>You may give copies of Twinflip to others and make it available for download, on any medium, provided that no fee is charged beyond the cost of the medium itself and that every copy carries this licence in full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je mag kopieën van Twinflip op elk medium aan anderen geven en beschikbaar stellen om te downloaden, mits er niet meer wordt gevraagd dan de kosten van het medium zelf en elke kopie deze licentie volledig bevat.</translation>
     </message>
     <message>
         <source>Twinflip uses the Qt toolkit, Copyright (C) The Qt Company Ltd. and other contributors, which is used and redistributed under the terms of the GNU Lesser General Public License version 3 (LGPL v3); its source code is available from The Qt Company and from the distribution that supplies it. Qt and the Qt logo are trademarks of The Qt Company Ltd. and/or its subsidiaries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip gebruikt de Qt-toolkit, Copyright (C) The Qt Company Ltd. en andere bijdragers, die wordt gebruikt en verspreid onder de voorwaarden van de GNU Lesser General Public License versie 3 (LGPL v3); de broncode ervan is verkrijgbaar bij The Qt Company en bij de distributie die de toolkit levert. Qt en het Qt-logo zijn handelsmerken van The Qt Company Ltd. en/of haar dochterondernemingen.</translation>
     </message>
     <message>
         <source>Twinflip is careware. If it has given you some pleasant hours, please think of someone who is having a hard time, and do something kind for them: a donation, an hour of your time, or a helping hand. That is all the payment this program asks for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip is careware. Als het je een paar fijne uren heeft bezorgd, denk dan aan iemand die het moeilijk heeft en doe iets aardigs voor die persoon: een gift, een uur van je tijd of een helpende hand. Meer vraagt dit programma niet als betaling.</translation>
     </message>
 </context>
 <context>
@@ -404,34 +404,40 @@ Zonder argumenten gestart, opent Twinflip het spelvenster.</translation>
     </message>
     <message>
         <source>is not a regular file, so it is not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>is geen gewoon bestand en wordt daarom niet getoond</translation>
     </message>
     <message>
         <source>is larger than %1 MiB, more than a help page can be, so it is not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>is met meer dan %1 MiB groter dan een helppagina kan zijn en wordt daarom niet getoond</translation>
     </message>
     <message>
         <source>is outside the help&apos;s folder, so it is not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>staat buiten de map van de help en wordt daarom niet getoond</translation>
     </message>
     <message>
         <source>could not be read (%1)</source>
         <comment>%1 is the system&apos;s reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>kon niet worden gelezen (%1)</translation>
     </message>
     <message>
         <source>The help file could not be found.
 
 It should be at:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het helpbestand is niet gevonden.
+
+Het zou hier moeten staan:
+%1</translation>
     </message>
     <message>
         <source>This page could not be found.
 
 It should be at:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze pagina is niet gevonden.
+
+Die zou hier moeten staan:
+%1</translation>
     </message>
     <message>
         <source>%1 %2.
@@ -439,15 +445,18 @@ It should be at:
 It is at:
 %3</source>
         <extracomment>%1 is &quot;The help file&quot; or &quot;This page&quot;, %2 why it is not shown, %3 where it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2.
+
+Het bestand staat hier:
+%3</translation>
     </message>
     <message>
         <source>The help file</source>
-        <translation type="unfinished"></translation>
+        <translation>Het helpbestand</translation>
     </message>
     <message>
         <source>This page</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze pagina</translation>
     </message>
 </context>
 <context>
@@ -562,23 +571,23 @@ It is at:
     </message>
     <message>
         <source>In seconds, from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>In seconden, van %1 tot %2</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina&apos;s</translation>
     </message>
     <message>
         <source>%1&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van %1</translation>
     </message>
     <message>
         <source>From %1 (%2) to %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Van %1 (%2) tot %3 (%4)</translation>
     </message>
     <message>
         <source>%1&apos;s skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaardigheid van %1</translation>
     </message>
 </context>
 <context>
@@ -626,31 +635,31 @@ It is at:
     <message>
         <source>%1 : %2</source>
         <comment>A player&apos;s score in the status bar: %1 is the player&apos;s name, %2 the points</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1&apos;s Turn</source>
         <comment>The status bar during a game: %1 is the name of the player who plays now</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is aan de beurt</translation>
     </message>
     <message>
         <source>Please press [F2] if you would like to play another game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk op [F2] als je nog een potje wilt spelen.</translation>
     </message>
     <message>
         <source>A Tie!</source>
         <comment>The banner over the table when a game ends with equal scores</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gelijkspel!</translation>
     </message>
     <message>
         <source>Congratulations</source>
         <comment>The banner&apos;s first line when a game has a winner</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gefeliciteerd</translation>
     </message>
     <message>
         <source>%1 Wins!</source>
         <comment>The banner&apos;s second line: %1 is the winner&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wint!</translation>
     </message>
 </context>
 <context>
