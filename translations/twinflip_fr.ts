@@ -26,39 +26,39 @@
     <message>
         <source>%1 Version %2.%3.%4 (32bit)</source>
         <comment>%1 is the program&apos;s name, %2.%3.%4 its version</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 version %2.%3.%4 (32 bits)</translation>
     </message>
     <message>
         <source>I&apos;m sure you&apos;ve heard of the shareware concept, where the author of a program for his or her hard work requests that you send them a payment.  With this program I would like to introduce you to the concept of Careware.  If you plan to keep and/or use this program, Twinflip, then you are asked to donate $5 to someone much less fortunate than yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous connaissez sûrement le principe du shareware, où l&apos;auteur d&apos;un programme vous demande de lui envoyer un paiement pour son travail. Avec ce programme, j&apos;aimerais vous faire découvrir le principe du careware. Si vous comptez garder et/ou utiliser ce programme, Twinflip, il vous est demandé de donner 5 dollars à une personne bien moins favorisée que vous.</translation>
     </message>
     <message>
         <source>Permission is granted, free of charge, to any person who obtains a copy of Twinflip to use it, copy it and run it on any number of computers, for private or any other lawful purpose, subject to the conditions that follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toute personne qui obtient une copie de Twinflip est autorisée, gratuitement, à l&apos;utiliser, à le copier et à l&apos;exécuter sur un nombre quelconque d&apos;ordinateurs, à des fins privées ou à toute autre fin licite, aux conditions qui suivent.</translation>
     </message>
     <message>
         <source>Twinflip is to be used and passed on only as a whole and unchanged: its program, its help file and this notice belong together. Its name, its author&apos;s credit and this licence may not be removed or altered, and the program may not be sold or offered as a part of anything that is sold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip ne peut être utilisé et transmis que dans son intégralité et sans modification : le programme, son fichier d&apos;aide et la présente notice forment un tout. Son nom, la mention de son auteur et la présente licence ne peuvent être ni supprimés ni modifiés, et le programme ne peut être ni vendu ni proposé comme élément de quoi que ce soit qui se vend.</translation>
     </message>
     <message>
         <source>Twinflip is provided &quot;as is&quot;, without warranty of any kind, express or implied, including but not limited to the warranties of merchantability, fitness for a particular purpose and non-infringement. The whole risk as to its quality and performance lies with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip est fourni « tel quel », sans garantie d&apos;aucune sorte, expresse ou implicite, y compris, sans s&apos;y limiter, les garanties de qualité marchande, d&apos;adéquation à un usage particulier et d&apos;absence de contrefaçon. L&apos;intégralité du risque quant à sa qualité et à ses performances vous incombe.</translation>
     </message>
     <message>
         <source>In no event shall the author or any other party who passes Twinflip on be liable for any claim, damages or other liability, whether direct, indirect, incidental or consequential, arising from the use of the program or from the inability to use it, even if advised of the possibility of such damages.</source>
-        <translation type="unfinished"></translation>
+        <translation>En aucun cas l&apos;auteur, ni toute autre personne qui transmet Twinflip, ne saurait être tenu responsable de toute réclamation, de tout dommage ou de toute autre responsabilité, de nature directe, indirecte, accessoire ou consécutive, découlant de l&apos;utilisation du programme ou de l&apos;impossibilité de l&apos;utiliser, même s&apos;il a été informé de la possibilité de tels dommages.</translation>
     </message>
     <message>
         <source>You may give copies of Twinflip to others and make it available for download, on any medium, provided that no fee is charged beyond the cost of the medium itself and that every copy carries this licence in full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez donner des copies de Twinflip à d&apos;autres personnes et le proposer au téléchargement, sur tout support, à condition de ne demander aucune somme au-delà du coût du support lui-même et que chaque copie comporte la présente licence dans son intégralité.</translation>
     </message>
     <message>
         <source>Twinflip uses the Qt toolkit, Copyright (C) The Qt Company Ltd. and other contributors, which is used and redistributed under the terms of the GNU Lesser General Public License version 3 (LGPL v3); its source code is available from The Qt Company and from the distribution that supplies it. Qt and the Qt logo are trademarks of The Qt Company Ltd. and/or its subsidiaries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip utilise la bibliothèque Qt, Copyright (C) The Qt Company Ltd. et d&apos;autres contributeurs, utilisée et redistribuée selon les termes de la GNU Lesser General Public License version 3 (LGPL v3) ; son code source est disponible auprès de The Qt Company et de la distribution qui la fournit. Qt et le logo Qt sont des marques commerciales de The Qt Company Ltd. et/ou de ses filiales.</translation>
     </message>
     <message>
         <source>Twinflip is careware. If it has given you some pleasant hours, please think of someone who is having a hard time, and do something kind for them: a donation, an hour of your time, or a helping hand. That is all the payment this program asks for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip est un careware. S&apos;il vous a fait passer quelques heures agréables, pensez à une personne qui traverse une période difficile et faites pour elle quelque chose de bien : un don, une heure de votre temps ou un coup de main. C&apos;est le seul paiement que ce programme demande.</translation>
     </message>
 </context>
 <context>
@@ -404,34 +404,40 @@ Lancé sans argument, il ouvre la fenêtre du jeu.</translation>
     </message>
     <message>
         <source>is not a regular file, so it is not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est pas un fichier ordinaire ; il n&apos;est donc pas affiché</translation>
     </message>
     <message>
         <source>is larger than %1 MiB, more than a help page can be, so it is not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>dépasse %1 Mio, ce qui est trop pour une page d&apos;aide ; il n&apos;est donc pas affiché</translation>
     </message>
     <message>
         <source>is outside the help&apos;s folder, so it is not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>se trouve hors du dossier de l&apos;aide ; il n&apos;est donc pas affiché</translation>
     </message>
     <message>
         <source>could not be read (%1)</source>
         <comment>%1 is the system&apos;s reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;a pas pu être lu (%1)</translation>
     </message>
     <message>
         <source>The help file could not be found.
 
 It should be at:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;aide est introuvable.
+
+Il devrait se trouver ici :
+%1</translation>
     </message>
     <message>
         <source>This page could not be found.
 
 It should be at:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette page est introuvable.
+
+Elle devrait se trouver ici :
+%1</translation>
     </message>
     <message>
         <source>%1 %2.
@@ -439,15 +445,18 @@ It should be at:
 It is at:
 %3</source>
         <extracomment>%1 is &quot;The help file&quot; or &quot;This page&quot;, %2 why it is not shown, %3 where it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2.
+
+Il se trouve ici :
+%3</translation>
     </message>
     <message>
         <source>The help file</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;aide</translation>
     </message>
     <message>
         <source>This page</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de cette page</translation>
     </message>
 </context>
 <context>
@@ -562,23 +571,23 @@ It is at:
     </message>
     <message>
         <source>In seconds, from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>En secondes, de %1 à %2</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages</translation>
     </message>
     <message>
         <source>%1&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de %1</translation>
     </message>
     <message>
         <source>From %1 (%2) to %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 (%2) à %3 (%4)</translation>
     </message>
     <message>
         <source>%1&apos;s skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de %1</translation>
     </message>
 </context>
 <context>
@@ -626,31 +635,31 @@ It is at:
     <message>
         <source>%1 : %2</source>
         <comment>A player&apos;s score in the status bar: %1 is the player&apos;s name, %2 the points</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>%1&apos;s Turn</source>
         <comment>The status bar during a game: %1 is the name of the player who plays now</comment>
-        <translation type="unfinished"></translation>
+        <translation>À %1 de jouer</translation>
     </message>
     <message>
         <source>Please press [F2] if you would like to play another game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur [F2] pour jouer une autre partie.</translation>
     </message>
     <message>
         <source>A Tie!</source>
         <comment>The banner over the table when a game ends with equal scores</comment>
-        <translation type="unfinished"></translation>
+        <translation>Égalité !</translation>
     </message>
     <message>
         <source>Congratulations</source>
         <comment>The banner&apos;s first line when a game has a winner</comment>
-        <translation type="unfinished"></translation>
+        <translation>Félicitations</translation>
     </message>
     <message>
         <source>%1 Wins!</source>
         <comment>The banner&apos;s second line: %1 is the winner&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gagne !</translation>
     </message>
 </context>
 <context>

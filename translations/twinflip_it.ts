@@ -26,39 +26,39 @@
     <message>
         <source>%1 Version %2.%3.%4 (32bit)</source>
         <comment>%1 is the program&apos;s name, %2.%3.%4 its version</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 versione %2.%3.%4 (32 bit)</translation>
     </message>
     <message>
         <source>I&apos;m sure you&apos;ve heard of the shareware concept, where the author of a program for his or her hard work requests that you send them a payment.  With this program I would like to introduce you to the concept of Careware.  If you plan to keep and/or use this program, Twinflip, then you are asked to donate $5 to someone much less fortunate than yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Di sicuro hai sentito parlare dello shareware, in cui l&apos;autore di un programma ti chiede di mandargli un pagamento per il suo lavoro. Con questo programma vorrei farti conoscere il careware. Se intendi tenere e/o usare questo programma, Twinflip, ti si chiede di donare 5 dollari a qualcuno molto meno fortunato di te.</translation>
     </message>
     <message>
         <source>Permission is granted, free of charge, to any person who obtains a copy of Twinflip to use it, copy it and run it on any number of computers, for private or any other lawful purpose, subject to the conditions that follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiunque ottenga una copia di Twinflip è autorizzato, gratuitamente, a usarlo, copiarlo ed eseguirlo su un numero qualsiasi di computer, per scopi privati o per qualsiasi altro scopo lecito, alle condizioni che seguono.</translation>
     </message>
     <message>
         <source>Twinflip is to be used and passed on only as a whole and unchanged: its program, its help file and this notice belong together. Its name, its author&apos;s credit and this licence may not be removed or altered, and the program may not be sold or offered as a part of anything that is sold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip può essere usato e distribuito solo per intero e senza modifiche: il programma, il file della guida e questa nota formano un tutt&apos;uno. Il suo nome, l&apos;indicazione del suo autore e questa licenza non possono essere rimossi né modificati, e il programma non può essere venduto né offerto come parte di qualcosa che viene venduto.</translation>
     </message>
     <message>
         <source>Twinflip is provided &quot;as is&quot;, without warranty of any kind, express or implied, including but not limited to the warranties of merchantability, fitness for a particular purpose and non-infringement. The whole risk as to its quality and performance lies with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip viene fornito «così com&apos;è», senza garanzie di alcun tipo, esplicite o implicite, incluse, a titolo esemplificativo e non esaustivo, le garanzie di commerciabilità, di idoneità a uno scopo particolare e di non violazione di diritti altrui. L&apos;intero rischio relativo alla sua qualità e alle sue prestazioni è a tuo carico.</translation>
     </message>
     <message>
         <source>In no event shall the author or any other party who passes Twinflip on be liable for any claim, damages or other liability, whether direct, indirect, incidental or consequential, arising from the use of the program or from the inability to use it, even if advised of the possibility of such damages.</source>
-        <translation type="unfinished"></translation>
+        <translation>In nessun caso l&apos;autore o chiunque altro distribuisca Twinflip potrà essere ritenuto responsabile di qualsiasi pretesa, danno o altra responsabilità, diretti, indiretti, incidentali o consequenziali, derivanti dall&apos;uso del programma o dall&apos;impossibilità di usarlo, anche se informato della possibilità di tali danni.</translation>
     </message>
     <message>
         <source>You may give copies of Twinflip to others and make it available for download, on any medium, provided that no fee is charged beyond the cost of the medium itself and that every copy carries this licence in full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puoi dare copie di Twinflip ad altri e renderlo disponibile per il download, su qualsiasi supporto, purché non si chieda alcun compenso oltre al costo del supporto stesso e ogni copia riporti questa licenza per intero.</translation>
     </message>
     <message>
         <source>Twinflip uses the Qt toolkit, Copyright (C) The Qt Company Ltd. and other contributors, which is used and redistributed under the terms of the GNU Lesser General Public License version 3 (LGPL v3); its source code is available from The Qt Company and from the distribution that supplies it. Qt and the Qt logo are trademarks of The Qt Company Ltd. and/or its subsidiaries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip usa la libreria Qt, Copyright (C) The Qt Company Ltd. e altri collaboratori, usata e ridistribuita secondo i termini della GNU Lesser General Public License versione 3 (LGPL v3); il suo codice sorgente è disponibile presso The Qt Company e presso la distribuzione che la fornisce. Qt e il logo Qt sono marchi di The Qt Company Ltd. e/o delle sue consociate.</translation>
     </message>
     <message>
         <source>Twinflip is careware. If it has given you some pleasant hours, please think of someone who is having a hard time, and do something kind for them: a donation, an hour of your time, or a helping hand. That is all the payment this program asks for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip è careware. Se ti ha regalato qualche ora piacevole, pensa a una persona che sta attraversando un momento difficile e fai qualcosa di gentile per lei: una donazione, un&apos;ora del tuo tempo o un aiuto concreto. È l&apos;unico pagamento che questo programma chiede.</translation>
     </message>
 </context>
 <context>
@@ -404,34 +404,40 @@ Avviato senza argomenti, apre la finestra del gioco.</translation>
     </message>
     <message>
         <source>is not a regular file, so it is not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file normale, quindi non viene mostrato</translation>
     </message>
     <message>
         <source>is larger than %1 MiB, more than a help page can be, so it is not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>supera %1 MiB, troppo per una pagina della guida, quindi non viene mostrato</translation>
     </message>
     <message>
         <source>is outside the help&apos;s folder, so it is not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>si trova fuori dalla cartella della guida, quindi non viene mostrato</translation>
     </message>
     <message>
         <source>could not be read (%1)</source>
         <comment>%1 is the system&apos;s reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>non può essere letto (%1)</translation>
     </message>
     <message>
         <source>The help file could not be found.
 
 It should be at:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file della guida non è stato trovato.
+
+Dovrebbe trovarsi in:
+%1</translation>
     </message>
     <message>
         <source>This page could not be found.
 
 It should be at:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa pagina non è stata trovata.
+
+Dovrebbe trovarsi in:
+%1</translation>
     </message>
     <message>
         <source>%1 %2.
@@ -439,15 +445,18 @@ It should be at:
 It is at:
 %3</source>
         <extracomment>%1 is &quot;The help file&quot; or &quot;This page&quot;, %2 why it is not shown, %3 where it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2.
+
+Si trova in:
+%3</translation>
     </message>
     <message>
         <source>The help file</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file della guida</translation>
     </message>
     <message>
         <source>This page</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di questa pagina</translation>
     </message>
 </context>
 <context>
@@ -562,23 +571,23 @@ It is at:
     </message>
     <message>
         <source>In seconds, from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>In secondi, da %1 a %2</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagine</translation>
     </message>
     <message>
         <source>%1&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome di %1</translation>
     </message>
     <message>
         <source>From %1 (%2) to %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Da %1 (%2) a %3 (%4)</translation>
     </message>
     <message>
         <source>%1&apos;s skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello di %1</translation>
     </message>
 </context>
 <context>
@@ -626,31 +635,31 @@ It is at:
     <message>
         <source>%1 : %2</source>
         <comment>A player&apos;s score in the status bar: %1 is the player&apos;s name, %2 the points</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1&apos;s Turn</source>
         <comment>The status bar during a game: %1 is the name of the player who plays now</comment>
-        <translation type="unfinished"></translation>
+        <translation>Turno di %1</translation>
     </message>
     <message>
         <source>Please press [F2] if you would like to play another game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi [F2] se vuoi giocare un&apos;altra partita.</translation>
     </message>
     <message>
         <source>A Tie!</source>
         <comment>The banner over the table when a game ends with equal scores</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pareggio!</translation>
     </message>
     <message>
         <source>Congratulations</source>
         <comment>The banner&apos;s first line when a game has a winner</comment>
-        <translation type="unfinished"></translation>
+        <translation>Congratulazioni</translation>
     </message>
     <message>
         <source>%1 Wins!</source>
         <comment>The banner&apos;s second line: %1 is the winner&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vince %1!</translation>
     </message>
 </context>
 <context>
