@@ -26,39 +26,39 @@
     <message>
         <source>%1 Version %2.%3.%4 (32bit)</source>
         <comment>%1 is the program&apos;s name, %2.%3.%4 its version</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 versión %2.%3.%4 (32 bits)</translation>
     </message>
     <message>
         <source>I&apos;m sure you&apos;ve heard of the shareware concept, where the author of a program for his or her hard work requests that you send them a payment.  With this program I would like to introduce you to the concept of Careware.  If you plan to keep and/or use this program, Twinflip, then you are asked to donate $5 to someone much less fortunate than yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguro que conoces el shareware, en el que el autor de un programa te pide que le envíes un pago por su duro trabajo. Con este programa quiero darte a conocer el careware. Si piensas quedarte con este programa, Twinflip, o usarlo, te pido que dones 5 dólares a alguien con mucha menos suerte que tú.</translation>
     </message>
     <message>
         <source>Permission is granted, free of charge, to any person who obtains a copy of Twinflip to use it, copy it and run it on any number of computers, for private or any other lawful purpose, subject to the conditions that follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se concede permiso, de forma gratuita, a toda persona que obtenga una copia de Twinflip para usar, copiar y ejecutar el programa en cualquier número de equipos, con fines privados o con cualquier otro fin lícito, con sujeción a las condiciones siguientes.</translation>
     </message>
     <message>
         <source>Twinflip is to be used and passed on only as a whole and unchanged: its program, its help file and this notice belong together. Its name, its author&apos;s credit and this licence may not be removed or altered, and the program may not be sold or offered as a part of anything that is sold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip solo puede usarse y distribuirse completo y sin cambios: el programa, su archivo de ayuda y este aviso van juntos. No se pueden quitar ni modificar su nombre, la mención de su autor ni esta licencia, y el programa no se puede vender ni ofrecer como parte de algo que se venda.</translation>
     </message>
     <message>
         <source>Twinflip is provided &quot;as is&quot;, without warranty of any kind, express or implied, including but not limited to the warranties of merchantability, fitness for a particular purpose and non-infringement. The whole risk as to its quality and performance lies with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip se ofrece «tal cual», sin garantía de ningún tipo, expresa ni implícita, incluidas, entre otras, las garantías de comerciabilidad, de idoneidad para un fin determinado y de no infracción. Todo el riesgo en cuanto a su calidad y funcionamiento corre de tu cuenta.</translation>
     </message>
     <message>
         <source>In no event shall the author or any other party who passes Twinflip on be liable for any claim, damages or other liability, whether direct, indirect, incidental or consequential, arising from the use of the program or from the inability to use it, even if advised of the possibility of such damages.</source>
-        <translation type="unfinished"></translation>
+        <translation>En ningún caso el autor ni ninguna otra parte que distribuya Twinflip serán responsables de ninguna reclamación, daño u otra responsabilidad, ya sea directa, indirecta, incidental o consecuente, que se derive del uso del programa o de la imposibilidad de usarlo, aunque se les haya advertido de la posibilidad de tales daños.</translation>
     </message>
     <message>
         <source>You may give copies of Twinflip to others and make it available for download, on any medium, provided that no fee is charged beyond the cost of the medium itself and that every copy carries this licence in full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puedes dar copias de Twinflip a otras personas y ofrecerlo para su descarga, en cualquier soporte, siempre que no se cobre más que el precio del propio soporte y que cada copia lleve esta licencia completa.</translation>
     </message>
     <message>
         <source>Twinflip uses the Qt toolkit, Copyright (C) The Qt Company Ltd. and other contributors, which is used and redistributed under the terms of the GNU Lesser General Public License version 3 (LGPL v3); its source code is available from The Qt Company and from the distribution that supplies it. Qt and the Qt logo are trademarks of The Qt Company Ltd. and/or its subsidiaries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip usa la biblioteca Qt, Copyright (C) The Qt Company Ltd. y otros colaboradores, que se usa y se redistribuye según los términos de la Licencia Pública General Reducida de GNU, versión 3 (LGPL v3); su código fuente está disponible en The Qt Company y en la distribución que la proporciona. Qt y el logotipo de Qt son marcas comerciales de The Qt Company Ltd. o de sus filiales.</translation>
     </message>
     <message>
         <source>Twinflip is careware. If it has given you some pleasant hours, please think of someone who is having a hard time, and do something kind for them: a donation, an hour of your time, or a helping hand. That is all the payment this program asks for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip es careware. Si te ha hecho pasar algunas horas agradables, piensa en alguien que lo esté pasando mal y haz algo bueno por esa persona: una donación, una hora de tu tiempo o echarle una mano. Es todo el pago que pide este programa.</translation>
     </message>
 </context>
 <context>
@@ -404,34 +404,40 @@ Sin argumentos, abre la ventana del juego.</translation>
     </message>
     <message>
         <source>is not a regular file, so it is not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal, así que no se muestra</translation>
     </message>
     <message>
         <source>is larger than %1 MiB, more than a help page can be, so it is not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>ocupa más de %1 MiB, más de lo que puede ocupar una página de ayuda, así que no se muestra</translation>
     </message>
     <message>
         <source>is outside the help&apos;s folder, so it is not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>está fuera de la carpeta de la ayuda, así que no se muestra</translation>
     </message>
     <message>
         <source>could not be read (%1)</source>
         <comment>%1 is the system&apos;s reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo leer (%1)</translation>
     </message>
     <message>
         <source>The help file could not be found.
 
 It should be at:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo de ayuda.
+
+Debería estar en:
+%1</translation>
     </message>
     <message>
         <source>This page could not be found.
 
 It should be at:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró esta página.
+
+Debería estar en:
+%1</translation>
     </message>
     <message>
         <source>%1 %2.
@@ -439,15 +445,18 @@ It should be at:
 It is at:
 %3</source>
         <extracomment>%1 is &quot;The help file&quot; or &quot;This page&quot;, %2 why it is not shown, %3 where it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2.
+
+Está en:
+%3</translation>
     </message>
     <message>
         <source>The help file</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de ayuda</translation>
     </message>
     <message>
         <source>This page</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta página</translation>
     </message>
 </context>
 <context>
@@ -562,23 +571,23 @@ It is at:
     </message>
     <message>
         <source>In seconds, from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>En segundos, de %1 a %2</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas</translation>
     </message>
     <message>
         <source>%1&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de %1</translation>
     </message>
     <message>
         <source>From %1 (%2) to %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 (%2) a %3 (%4)</translation>
     </message>
     <message>
         <source>%1&apos;s skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilidad de %1</translation>
     </message>
 </context>
 <context>
@@ -626,31 +635,31 @@ It is at:
     <message>
         <source>%1 : %2</source>
         <comment>A player&apos;s score in the status bar: %1 is the player&apos;s name, %2 the points</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>%1&apos;s Turn</source>
         <comment>The status bar during a game: %1 is the name of the player who plays now</comment>
-        <translation type="unfinished"></translation>
+        <translation>Turno de %1</translation>
     </message>
     <message>
         <source>Please press [F2] if you would like to play another game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa [F2] si quieres jugar otra partida.</translation>
     </message>
     <message>
         <source>A Tie!</source>
         <comment>The banner over the table when a game ends with equal scores</comment>
-        <translation type="unfinished"></translation>
+        <translation>¡Empate!</translation>
     </message>
     <message>
         <source>Congratulations</source>
         <comment>The banner&apos;s first line when a game has a winner</comment>
-        <translation type="unfinished"></translation>
+        <translation>¡Felicidades!</translation>
     </message>
     <message>
         <source>%1 Wins!</source>
         <comment>The banner&apos;s second line: %1 is the winner&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>¡Gana %1!</translation>
     </message>
 </context>
 <context>

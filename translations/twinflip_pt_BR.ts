@@ -26,39 +26,39 @@
     <message>
         <source>%1 Version %2.%3.%4 (32bit)</source>
         <comment>%1 is the program&apos;s name, %2.%3.%4 its version</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 versão %2.%3.%4 (32 bits)</translation>
     </message>
     <message>
         <source>I&apos;m sure you&apos;ve heard of the shareware concept, where the author of a program for his or her hard work requests that you send them a payment.  With this program I would like to introduce you to the concept of Careware.  If you plan to keep and/or use this program, Twinflip, then you are asked to donate $5 to someone much less fortunate than yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com certeza você já ouviu falar do shareware, em que o autor de um programa pede que você lhe envie um pagamento pelo seu trabalho. Com este programa, eu gostaria de apresentar a você o careware. Se você pretende ficar com este programa, o Twinflip, ou usá-lo, peço que doe US$ 5 a alguém com muito menos sorte que você.</translation>
     </message>
     <message>
         <source>Permission is granted, free of charge, to any person who obtains a copy of Twinflip to use it, copy it and run it on any number of computers, for private or any other lawful purpose, subject to the conditions that follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>É concedida permissão, gratuitamente, a qualquer pessoa que obtenha uma cópia do Twinflip para usá-lo, copiá-lo e executá-lo em qualquer número de computadores, para fins particulares ou qualquer outro fim lícito, sujeita às condições a seguir.</translation>
     </message>
     <message>
         <source>Twinflip is to be used and passed on only as a whole and unchanged: its program, its help file and this notice belong together. Its name, its author&apos;s credit and this licence may not be removed or altered, and the program may not be sold or offered as a part of anything that is sold.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Twinflip só pode ser usado e repassado por inteiro e sem alterações: o programa, o arquivo de ajuda e este aviso formam um todo. O nome, o crédito do autor e esta licença não podem ser removidos nem alterados, e o programa não pode ser vendido nem oferecido como parte de algo que seja vendido.</translation>
     </message>
     <message>
         <source>Twinflip is provided &quot;as is&quot;, without warranty of any kind, express or implied, including but not limited to the warranties of merchantability, fitness for a particular purpose and non-infringement. The whole risk as to its quality and performance lies with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Twinflip é fornecido “no estado em que se encontra”, sem garantia de qualquer tipo, expressa ou implícita, incluindo, sem limitação, as garantias de comercialização, de adequação a um propósito específico e de não violação. Todo o risco quanto à sua qualidade e ao seu desempenho é seu.</translation>
     </message>
     <message>
         <source>In no event shall the author or any other party who passes Twinflip on be liable for any claim, damages or other liability, whether direct, indirect, incidental or consequential, arising from the use of the program or from the inability to use it, even if advised of the possibility of such damages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Em nenhuma hipótese o autor ou qualquer outra parte que repasse o Twinflip será responsável por qualquer reclamação, dano ou outra responsabilidade, seja direta, indireta, incidental ou consequente, decorrente do uso do programa ou da impossibilidade de usá-lo, mesmo que tenha sido avisado da possibilidade de tais danos.</translation>
     </message>
     <message>
         <source>You may give copies of Twinflip to others and make it available for download, on any medium, provided that no fee is charged beyond the cost of the medium itself and that every copy carries this licence in full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode dar cópias do Twinflip a outras pessoas e disponibilizá-lo para download, em qualquer mídia, desde que nada seja cobrado além do custo da própria mídia e que cada cópia traga esta licença na íntegra.</translation>
     </message>
     <message>
         <source>Twinflip uses the Qt toolkit, Copyright (C) The Qt Company Ltd. and other contributors, which is used and redistributed under the terms of the GNU Lesser General Public License version 3 (LGPL v3); its source code is available from The Qt Company and from the distribution that supplies it. Qt and the Qt logo are trademarks of The Qt Company Ltd. and/or its subsidiaries.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Twinflip usa a biblioteca Qt, Copyright (C) The Qt Company Ltd. e outros colaboradores, que é usada e redistribuída nos termos da Licença Pública Geral Menor GNU, versão 3 (LGPL v3); o código-fonte dela está disponível na The Qt Company e na distribuição que a fornece. Qt e o logotipo do Qt são marcas comerciais da The Qt Company Ltd. e/ou de suas subsidiárias.</translation>
     </message>
     <message>
         <source>Twinflip is careware. If it has given you some pleasant hours, please think of someone who is having a hard time, and do something kind for them: a donation, an hour of your time, or a helping hand. That is all the payment this program asks for.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Twinflip é careware. Se ele lhe proporcionou algumas horas agradáveis, pense em alguém que esteja passando por um momento difícil e faça algo de bom por essa pessoa: uma doação, uma hora do seu tempo ou uma ajuda. Esse é todo o pagamento que este programa pede.</translation>
     </message>
 </context>
 <context>
@@ -404,34 +404,40 @@ Iniciado sem argumentos, abre a janela do jogo.</translation>
     </message>
     <message>
         <source>is not a regular file, so it is not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um arquivo comum, por isso não aparece</translation>
     </message>
     <message>
         <source>is larger than %1 MiB, more than a help page can be, so it is not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>tem mais de %1 MiB, mais do que uma página de ajuda pode ter, por isso não aparece</translation>
     </message>
     <message>
         <source>is outside the help&apos;s folder, so it is not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>está fora da pasta da ajuda, por isso não aparece</translation>
     </message>
     <message>
         <source>could not be read (%1)</source>
         <comment>%1 is the system&apos;s reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>está ilegível (%1)</translation>
     </message>
     <message>
         <source>The help file could not be found.
 
 It should be at:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de ajuda não foi encontrado.
+
+Ele deveria estar em:
+%1</translation>
     </message>
     <message>
         <source>This page could not be found.
 
 It should be at:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta página não foi encontrada.
+
+Ela deveria estar em:
+%1</translation>
     </message>
     <message>
         <source>%1 %2.
@@ -439,15 +445,18 @@ It should be at:
 It is at:
 %3</source>
         <extracomment>%1 is &quot;The help file&quot; or &quot;This page&quot;, %2 why it is not shown, %3 where it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2.
+
+Está em:
+%3</translation>
     </message>
     <message>
         <source>The help file</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de ajuda</translation>
     </message>
     <message>
         <source>This page</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta página</translation>
     </message>
 </context>
 <context>
@@ -562,23 +571,23 @@ It is at:
     </message>
     <message>
         <source>In seconds, from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Em segundos, de %1 a %2</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas</translation>
     </message>
     <message>
         <source>%1&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de %1</translation>
     </message>
     <message>
         <source>From %1 (%2) to %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 (%2) a %3 (%4)</translation>
     </message>
     <message>
         <source>%1&apos;s skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilidade de %1</translation>
     </message>
 </context>
 <context>
@@ -626,31 +635,31 @@ It is at:
     <message>
         <source>%1 : %2</source>
         <comment>A player&apos;s score in the status bar: %1 is the player&apos;s name, %2 the points</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>%1&apos;s Turn</source>
         <comment>The status bar during a game: %1 is the name of the player who plays now</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vez de %1</translation>
     </message>
     <message>
         <source>Please press [F2] if you would like to play another game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione [F2] se quiser jogar outra partida.</translation>
     </message>
     <message>
         <source>A Tie!</source>
         <comment>The banner over the table when a game ends with equal scores</comment>
-        <translation type="unfinished"></translation>
+        <translation>Empate!</translation>
     </message>
     <message>
         <source>Congratulations</source>
         <comment>The banner&apos;s first line when a game has a winner</comment>
-        <translation type="unfinished"></translation>
+        <translation>Parabéns!</translation>
     </message>
     <message>
         <source>%1 Wins!</source>
         <comment>The banner&apos;s second line: %1 is the winner&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 venceu!</translation>
     </message>
 </context>
 <context>
