@@ -26,39 +26,39 @@
     <message>
         <source>%1 Version %2.%3.%4 (32bit)</source>
         <comment>%1 is the program&apos;s name, %2.%3.%4 its version</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1، الإصدار %2.%3.%4 (32 بت)</translation>
     </message>
     <message>
         <source>I&apos;m sure you&apos;ve heard of the shareware concept, where the author of a program for his or her hard work requests that you send them a payment.  With this program I would like to introduce you to the concept of Careware.  If you plan to keep and/or use this program, Twinflip, then you are asked to donate $5 to someone much less fortunate than yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا بد أنك سمعت بفكرة البرمجيات التجريبية (shareware)، حيث يطلب مؤلف البرنامج أن ترسل إليه مبلغًا مقابل عمله الشاق. أودّ بهذا البرنامج أن أعرّفك بفكرة البرمجيات الخيرية (careware). إذا كنت تنوي الاحتفاظ بهذا البرنامج، Twinflip، أو استعماله، فالمطلوب منك أن تتبرع بخمسة دولارات لشخص أقل حظًا منك بكثير.</translation>
     </message>
     <message>
         <source>Permission is granted, free of charge, to any person who obtains a copy of Twinflip to use it, copy it and run it on any number of computers, for private or any other lawful purpose, subject to the conditions that follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُمنح كل شخص يحصل على نسخة من Twinflip، مجانًا، الإذن باستعماله ونسخه وتشغيله على أي عدد من أجهزة الكمبيوتر، لأغراض شخصية أو لأي غرض مشروع آخر، وفق الشروط التالية.</translation>
     </message>
     <message>
         <source>Twinflip is to be used and passed on only as a whole and unchanged: its program, its help file and this notice belong together. Its name, its author&apos;s credit and this licence may not be removed or altered, and the program may not be sold or offered as a part of anything that is sold.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يجوز استعمال Twinflip ولا نقله إلى الآخرين إلا كاملًا ودون تغيير: البرنامج وملف مساعدته وهذا الإشعار كلٌّ لا يتجزأ. ولا يجوز حذف اسمه أو ذكر مؤلفه أو هذا الترخيص أو تعديلها، ولا يجوز بيع البرنامج أو عرضه جزءًا من أي شيء يُباع.</translation>
     </message>
     <message>
         <source>Twinflip is provided &quot;as is&quot;, without warranty of any kind, express or implied, including but not limited to the warranties of merchantability, fitness for a particular purpose and non-infringement. The whole risk as to its quality and performance lies with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُقدَّم Twinflip «كما هو»، دون أي ضمان من أي نوع، صريحًا كان أو ضمنيًا، بما في ذلك على سبيل المثال لا الحصر ضمانات القابلية للتسويق والملاءمة لغرض معين وعدم التعدي على الحقوق. وتتحمل أنت كامل المخاطر المتعلقة بجودته وأدائه.</translation>
     </message>
     <message>
         <source>In no event shall the author or any other party who passes Twinflip on be liable for any claim, damages or other liability, whether direct, indirect, incidental or consequential, arising from the use of the program or from the inability to use it, even if advised of the possibility of such damages.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يتحمل المؤلف ولا أي طرف آخر ينقل Twinflip إلى غيره، بأي حال من الأحوال، المسؤولية عن أي مطالبة أو أضرار أو مسؤولية أخرى، مباشرة كانت أو غير مباشرة أو عرضية أو تبعية، تنشأ عن استعمال البرنامج أو عن تعذر استعماله، حتى لو أُبلغ باحتمال وقوع مثل هذه الأضرار.</translation>
     </message>
     <message>
         <source>You may give copies of Twinflip to others and make it available for download, on any medium, provided that no fee is charged beyond the cost of the medium itself and that every copy carries this licence in full.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجوز لك أن تعطي نسخًا من Twinflip للآخرين وأن تتيحه للتنزيل، على أي وسيط، بشرط ألا تُفرض رسوم تتجاوز تكلفة الوسيط نفسه، وأن تحمل كل نسخة هذا الترخيص كاملًا.</translation>
     </message>
     <message>
         <source>Twinflip uses the Qt toolkit, Copyright (C) The Qt Company Ltd. and other contributors, which is used and redistributed under the terms of the GNU Lesser General Public License version 3 (LGPL v3); its source code is available from The Qt Company and from the distribution that supplies it. Qt and the Qt logo are trademarks of The Qt Company Ltd. and/or its subsidiaries.</source>
-        <translation type="unfinished"></translation>
+        <translation>يستعمل Twinflip مجموعة أدوات Qt، حقوق النشر (C) لشركة The Qt Company Ltd. ومساهمين آخرين، وهي مستعملة ومعاد توزيعها وفق شروط رخصة GNU Lesser General Public License الإصدار 3 (LGPL v3)؛ وشيفرتها المصدرية متاحة من The Qt Company ومن التوزيعة التي توفرها. Qt وشعار Qt علامتان تجاريتان لشركة The Qt Company Ltd. و/أو الشركات التابعة لها.</translation>
     </message>
     <message>
         <source>Twinflip is careware. If it has given you some pleasant hours, please think of someone who is having a hard time, and do something kind for them: a donation, an hour of your time, or a helping hand. That is all the payment this program asks for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip برمجية خيرية. إن منحك بعض الساعات الممتعة، ففكّر من فضلك في شخص يمر بوقت عصيب، واصنع له معروفًا: تبرعًا، أو ساعة من وقتك، أو يد عون. هذا كل ما يطلبه هذا البرنامج من مقابل.</translation>
     </message>
 </context>
 <context>
@@ -408,34 +408,40 @@ Started without arguments, it opens the game window.</source>
     </message>
     <message>
         <source>is not a regular file, so it is not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف غير عادي، فلا يمكن عرضه</translation>
     </message>
     <message>
         <source>is larger than %1 MiB, more than a help page can be, so it is not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الملف أكبر من %1 ميغابايت، أي أكبر مما يمكن أن تكون عليه صفحة مساعدة، فلا يمكن عرضه</translation>
     </message>
     <message>
         <source>is outside the help&apos;s folder, so it is not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف خارج مجلد المساعدة، فلا يمكن عرضه</translation>
     </message>
     <message>
         <source>could not be read (%1)</source>
         <comment>%1 is the system&apos;s reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة الملف (%1)</translation>
     </message>
     <message>
         <source>The help file could not be found.
 
 It should be at:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر العثور على ملف المساعدة.
+
+يُفترض أن يكون في:
+‎%1</translation>
     </message>
     <message>
         <source>This page could not be found.
 
 It should be at:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر العثور على هذه الصفحة.
+
+يُفترض أن تكون في:
+‎%1</translation>
     </message>
     <message>
         <source>%1 %2.
@@ -443,15 +449,18 @@ It should be at:
 It is at:
 %3</source>
         <extracomment>%1 is &quot;The help file&quot; or &quot;This page&quot;, %2 why it is not shown, %3 where it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.
+
+المسار:
+‎%3</translation>
     </message>
     <message>
         <source>The help file</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف المساعدة</translation>
     </message>
     <message>
         <source>This page</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه الصفحة</translation>
     </message>
 </context>
 <context>
@@ -566,23 +575,23 @@ It is at:
     </message>
     <message>
         <source>In seconds, from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>بالثواني، من %1 إلى %2</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحات</translation>
     </message>
     <message>
         <source>%1&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم %1</translation>
     </message>
     <message>
         <source>From %1 (%2) to %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>من %1 (%2) إلى %3 (%4)</translation>
     </message>
     <message>
         <source>%1&apos;s skill</source>
-        <translation type="unfinished"></translation>
+        <translation>مهارة %1</translation>
     </message>
 </context>
 <context>
@@ -630,31 +639,31 @@ It is at:
     <message>
         <source>%1 : %2</source>
         <comment>A player&apos;s score in the status bar: %1 is the player&apos;s name, %2 the points</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1&apos;s Turn</source>
         <comment>The status bar during a game: %1 is the name of the player who plays now</comment>
-        <translation type="unfinished"></translation>
+        <translation>دور %1</translation>
     </message>
     <message>
         <source>Please press [F2] if you would like to play another game.</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط [F2] إذا أردت أن تلعب لعبة أخرى.</translation>
     </message>
     <message>
         <source>A Tie!</source>
         <comment>The banner over the table when a game ends with equal scores</comment>
-        <translation type="unfinished"></translation>
+        <translation>تعادل!</translation>
     </message>
     <message>
         <source>Congratulations</source>
         <comment>The banner&apos;s first line when a game has a winner</comment>
-        <translation type="unfinished"></translation>
+        <translation>تهانينا</translation>
     </message>
     <message>
         <source>%1 Wins!</source>
         <comment>The banner&apos;s second line: %1 is the winner&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>فاز %1!</translation>
     </message>
 </context>
 <context>

@@ -26,39 +26,39 @@
     <message>
         <source>%1 Version %2.%3.%4 (32bit)</source>
         <comment>%1 is the program&apos;s name, %2.%3.%4 its version</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, wersja %2.%3.%4 (32-bitowa)</translation>
     </message>
     <message>
         <source>I&apos;m sure you&apos;ve heard of the shareware concept, where the author of a program for his or her hard work requests that you send them a payment.  With this program I would like to introduce you to the concept of Careware.  If you plan to keep and/or use this program, Twinflip, then you are asked to donate $5 to someone much less fortunate than yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapewne znasz ideę shareware: autor programu prosi o zapłatę za swoją ciężką pracę. Tym programem chcę przedstawić ci ideę careware. Jeśli zamierzasz zachować ten program, Twinflip, lub go używać, przekaż, proszę, 5 dolarów komuś, komu wiedzie się o wiele gorzej niż tobie.</translation>
     </message>
     <message>
         <source>Permission is granted, free of charge, to any person who obtains a copy of Twinflip to use it, copy it and run it on any number of computers, for private or any other lawful purpose, subject to the conditions that follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każda osoba, która otrzyma kopię programu Twinflip, może go bezpłatnie używać, kopiować i uruchamiać na dowolnej liczbie komputerów, do celów prywatnych lub innych zgodnych z prawem, na warunkach podanych poniżej.</translation>
     </message>
     <message>
         <source>Twinflip is to be used and passed on only as a whole and unchanged: its program, its help file and this notice belong together. Its name, its author&apos;s credit and this licence may not be removed or altered, and the program may not be sold or offered as a part of anything that is sold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z programu Twinflip wolno korzystać i przekazywać go dalej tylko w całości i bez zmian: program, jego plik pomocy i niniejsza informacja stanowią całość. Nie wolno usuwać ani zmieniać jego nazwy, informacji o autorze ani tej licencji, a programu nie wolno sprzedawać ani oferować jako części czegokolwiek, co jest sprzedawane.</translation>
     </message>
     <message>
         <source>Twinflip is provided &quot;as is&quot;, without warranty of any kind, express or implied, including but not limited to the warranties of merchantability, fitness for a particular purpose and non-infringement. The whole risk as to its quality and performance lies with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program Twinflip jest dostarczany „tak jak jest”, bez jakiejkolwiek gwarancji, wyraźnej lub dorozumianej, w tym między innymi gwarancji przydatności handlowej, przydatności do określonego celu i nienaruszania praw osób trzecich. Całe ryzyko związane z jego jakością i działaniem ponosisz ty.</translation>
     </message>
     <message>
         <source>In no event shall the author or any other party who passes Twinflip on be liable for any claim, damages or other liability, whether direct, indirect, incidental or consequential, arising from the use of the program or from the inability to use it, even if advised of the possibility of such damages.</source>
-        <translation type="unfinished"></translation>
+        <translation>W żadnym wypadku autor ani żadna inna osoba przekazująca program Twinflip dalej nie ponosi odpowiedzialności za jakiekolwiek roszczenia, szkody ani inną odpowiedzialność, bezpośrednią, pośrednią, przypadkową lub wynikową, wynikające z używania programu lub z niemożności jego używania, nawet jeśli poinformowano o możliwości wystąpienia takich szkód.</translation>
     </message>
     <message>
         <source>You may give copies of Twinflip to others and make it available for download, on any medium, provided that no fee is charged beyond the cost of the medium itself and that every copy carries this licence in full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Możesz przekazywać kopie programu Twinflip innym osobom i udostępniać go do pobrania, na dowolnym nośniku, pod warunkiem że nie pobiera się opłaty wyższej niż koszt samego nośnika, a każda kopia zawiera pełny tekst tej licencji.</translation>
     </message>
     <message>
         <source>Twinflip uses the Qt toolkit, Copyright (C) The Qt Company Ltd. and other contributors, which is used and redistributed under the terms of the GNU Lesser General Public License version 3 (LGPL v3); its source code is available from The Qt Company and from the distribution that supplies it. Qt and the Qt logo are trademarks of The Qt Company Ltd. and/or its subsidiaries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip korzysta z biblioteki Qt, Copyright (C) The Qt Company Ltd. i inni współtwórcy, używanej i rozpowszechnianej na warunkach licencji GNU Lesser General Public License w wersji 3 (LGPL v3); jej kod źródłowy jest dostępny w The Qt Company oraz w dystrybucji, która ją dostarcza. Qt i logo Qt są znakami towarowymi The Qt Company Ltd. lub jej spółek zależnych.</translation>
     </message>
     <message>
         <source>Twinflip is careware. If it has given you some pleasant hours, please think of someone who is having a hard time, and do something kind for them: a donation, an hour of your time, or a helping hand. That is all the payment this program asks for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twinflip to careware. Jeśli umilił ci kilka godzin, pomyśl, proszę, o kimś, komu jest ciężko, i zrób dla niego coś dobrego: przekaż darowiznę, poświęć mu godzinę swojego czasu albo podaj pomocną dłoń. To cała zapłata, o jaką prosi ten program.</translation>
     </message>
 </context>
 <context>
@@ -405,34 +405,40 @@ Uruchomiona bez argumentów otwiera okno gry.</translation>
     </message>
     <message>
         <source>is not a regular file, so it is not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>nie jest zwykłym plikiem, więc nie można tego wyświetlić</translation>
     </message>
     <message>
         <source>is larger than %1 MiB, more than a help page can be, so it is not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>ma ponad %1 MiB, więcej, niż może mieć strona pomocy, więc nie można tego wyświetlić</translation>
     </message>
     <message>
         <source>is outside the help&apos;s folder, so it is not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>znajduje się poza folderem pomocy, więc nie można tego wyświetlić</translation>
     </message>
     <message>
         <source>could not be read (%1)</source>
         <comment>%1 is the system&apos;s reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>nie daje się odczytać (%1)</translation>
     </message>
     <message>
         <source>The help file could not be found.
 
 It should be at:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pliku pomocy.
+
+Powinien być tutaj:
+%1</translation>
     </message>
     <message>
         <source>This page could not be found.
 
 It should be at:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono tej strony.
+
+Powinna być tutaj:
+%1</translation>
     </message>
     <message>
         <source>%1 %2.
@@ -440,15 +446,18 @@ It should be at:
 It is at:
 %3</source>
         <extracomment>%1 is &quot;The help file&quot; or &quot;This page&quot;, %2 why it is not shown, %3 where it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2.
+
+Znajduje się tutaj:
+%3</translation>
     </message>
     <message>
         <source>The help file</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik pomocy</translation>
     </message>
     <message>
         <source>This page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta strona</translation>
     </message>
 </context>
 <context>
@@ -563,23 +572,23 @@ It is at:
     </message>
     <message>
         <source>In seconds, from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>W sekundach, od %1 do %2</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Strony</translation>
     </message>
     <message>
         <source>%1&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – imię</translation>
     </message>
     <message>
         <source>From %1 (%2) to %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Od poziomu %1 (%2) do poziomu %3 (%4)</translation>
     </message>
     <message>
         <source>%1&apos;s skill</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – umiejętność</translation>
     </message>
 </context>
 <context>
@@ -627,31 +636,31 @@ It is at:
     <message>
         <source>%1 : %2</source>
         <comment>A player&apos;s score in the status bar: %1 is the player&apos;s name, %2 the points</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1&apos;s Turn</source>
         <comment>The status bar during a game: %1 is the name of the player who plays now</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ruch: %1</translation>
     </message>
     <message>
         <source>Please press [F2] if you would like to play another game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij [F2], jeśli chcesz zagrać jeszcze raz.</translation>
     </message>
     <message>
         <source>A Tie!</source>
         <comment>The banner over the table when a game ends with equal scores</comment>
-        <translation type="unfinished"></translation>
+        <translation>Remis!</translation>
     </message>
     <message>
         <source>Congratulations</source>
         <comment>The banner&apos;s first line when a game has a winner</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gratulacje</translation>
     </message>
     <message>
         <source>%1 Wins!</source>
         <comment>The banner&apos;s second line: %1 is the winner&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wygrywa!</translation>
     </message>
 </context>
 <context>
