@@ -19,6 +19,7 @@
 #include <QTabBar>
 #include <QTextBrowser>
 #include <QTextEdit>
+#include <algorithm>
 
 namespace {
 
@@ -272,6 +273,50 @@ private slots:
             "Licence:");
     }
 
+    // A screen reader meets the help as a window holding a document: it says the window's title,
+    // then the page that has the focus, and reads the page line by line from its top as the arrow
+    // keys move the caret. (A window that is itself the text is met as a label, and nothing of the
+    // page is said.)
+    void helpIsADocumentFocusedInItsWindow()
+    {
+        TestTable test;
+        test.start();
+        QFile::remove(test.dir.filePath("Twinflip.html"));
+        QVERIFY(QFile::copy(QStringLiteral(TWINFLIP_HELP_FILE), test.dir.filePath("Twinflip.html")));
+        heardEvents().clear();
+        test.window.showHelp();
+        auto* help = test.window.findChild<QTextBrowser*>();
+        QVERIFY(help);
+        // The test's platform activates no second window by itself; a window manager does.
+        QApplication::setActiveWindow(help->window());
+        QVERIFY(QTest::qWaitForWindowActive(help->window()));
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(help->window());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), "Twinflip Help");
+        QAccessibleInterface* page = QAccessible::queryAccessibleInterface(help);
+        QVERIFY(page != window);
+        QCOMPARE(page->parent(), window);
+        QCOMPARE(window->focusChild(), page);
+        QVERIFY(page->state().focused);
+        const auto pageFocused = std::find_if(heardEvents().begin(), heardEvents().end(),
+            [page](const HeardEvent& heard) { return heard.type == QAccessible::Focus && heard.source == page; });
+        QVERIFY(pageFocused != heardEvents().end());
+        QVERIFY(page->textInterface());
+        QCOMPARE(page->textInterface()->cursorPosition(), 0);
+        int start = -1, end = -1;
+        QCOMPARE(page->textInterface()->textAtOffset(0, QAccessible::LineBoundary, &start, &end).trimmed(),
+            "Twinflip");
+        QCOMPARE(start, 0);
+        // Down moves the caret a line, and says so, for the reader to say the line reached.
+        heardEvents().clear();
+        QTest::keyClick(help, Qt::Key_Down);
+        QVERIFY(!namesHeard(QAccessible::TextCaretMoved).isEmpty());
+        const int caret = page->textInterface()->cursorPosition();
+        QVERIFY(caret > 0);
+        QVERIFY(page->textInterface()->textAtOffset(caret, QAccessible::LineBoundary, &start, &end)
+                    .startsWith("Twinflip is a memory game"));
+    }
+
     // The help is a document a reader can read through, and its links are followed from the
     // keyboard: Tab goes to the first link of the contents, Enter goes to its part of the page.
     void helpLinksFollowedByKeyboard()
@@ -284,8 +329,8 @@ private slots:
         auto* help = test.window.findChild<QTextBrowser*>();
         QVERIFY(help);
         // The test's platform activates no second window by itself; a window manager does.
-        QApplication::setActiveWindow(help);
-        QVERIFY(QTest::qWaitForWindowActive(help));
+        QApplication::setActiveWindow(help->window());
+        QVERIFY(QTest::qWaitForWindowActive(help->window()));
         QAccessibleInterface* read = QAccessible::queryAccessibleInterface(help);
         QVERIFY(read->textInterface());
         QVERIFY(
