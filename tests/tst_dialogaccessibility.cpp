@@ -73,6 +73,22 @@ UpDownSpinner* spinnerFor(OptionsDialog& options, int delay)
     return delay == GameOptions::FlipTimeOnMatch ? options.SpinMatch : options.SpinNoMatch[delay - 2];
 }
 
+// Opens the program's own help page in its window, made the active window as a window manager
+// would make it (the test's platform activates no second window by itself); null if it fails.
+QTextBrowser* openProgramsHelp(TestTable& test)
+{
+    test.start();
+    QFile::remove(test.dir.filePath("Twinflip.html"));
+    if (!QFile::copy(QStringLiteral(TWINFLIP_HELP_FILE), test.dir.filePath("Twinflip.html")))
+        return nullptr;
+    test.window.showHelp();
+    auto* help = test.window.findChild<QTextBrowser*>();
+    if (!help)
+        return nullptr;
+    QApplication::setActiveWindow(help->window());
+    return QTest::qWaitForWindowActive(help->window()) ? help : nullptr;
+}
+
 } // namespace
 
 class TestDialogAccessibility : public QObject {
@@ -280,16 +296,9 @@ private slots:
     void helpIsADocumentFocusedInItsWindow()
     {
         TestTable test;
-        test.start();
-        QFile::remove(test.dir.filePath("Twinflip.html"));
-        QVERIFY(QFile::copy(QStringLiteral(TWINFLIP_HELP_FILE), test.dir.filePath("Twinflip.html")));
         heardEvents().clear();
-        test.window.showHelp();
-        auto* help = test.window.findChild<QTextBrowser*>();
+        QTextBrowser* help = openProgramsHelp(test);
         QVERIFY(help);
-        // The test's platform activates no second window by itself; a window manager does.
-        QApplication::setActiveWindow(help->window());
-        QVERIFY(QTest::qWaitForWindowActive(help->window()));
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(help->window());
         QCOMPARE(window->role(), QAccessible::Window);
         QCOMPARE(window->text(QAccessible::Name), "Twinflip Help");
@@ -322,15 +331,8 @@ private slots:
     void helpLinksFollowedByKeyboard()
     {
         TestTable test;
-        test.start();
-        QFile::remove(test.dir.filePath("Twinflip.html"));
-        QVERIFY(QFile::copy(QStringLiteral(TWINFLIP_HELP_FILE), test.dir.filePath("Twinflip.html")));
-        test.window.showHelp();
-        auto* help = test.window.findChild<QTextBrowser*>();
+        QTextBrowser* help = openProgramsHelp(test);
         QVERIFY(help);
-        // The test's platform activates no second window by itself; a window manager does.
-        QApplication::setActiveWindow(help->window());
-        QVERIFY(QTest::qWaitForWindowActive(help->window()));
         QAccessibleInterface* read = QAccessible::queryAccessibleInterface(help);
         QVERIFY(read->textInterface());
         QVERIFY(
