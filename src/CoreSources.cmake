@@ -11,6 +11,7 @@ target_sources(twinflip_core PRIVATE
   ui/GameWindow.cpp
   ui/HelpFileAccess.cpp
   ui/HelpFileLocation.cpp
+  ui/HelpPage.cpp
   ui/HelpWindow.cpp
   ui/MainWindowPlacement.cpp
   ui/PlacementOnScreen.cpp

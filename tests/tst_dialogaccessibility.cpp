@@ -19,6 +19,7 @@
 #include <QTabBar>
 #include <QTextBrowser>
 #include <QTextEdit>
+#include <algorithm>
 
 namespace {
 
@@ -70,6 +71,22 @@ QStringList designsSaid()
 UpDownSpinner* spinnerFor(OptionsDialog& options, int delay)
 {
     return delay == GameOptions::FlipTimeOnMatch ? options.SpinMatch : options.SpinNoMatch[delay - 2];
+}
+
+// Opens the program's own help page in its window, made the active window as a window manager
+// would make it (the test's platform activates no second window by itself); null if it fails.
+QTextBrowser* openProgramsHelp(TestTable& test)
+{
+    test.start();
+    QFile::remove(test.dir.filePath("Twinflip.html"));
+    if (!QFile::copy(QStringLiteral(TWINFLIP_HELP_FILE), test.dir.filePath("Twinflip.html")))
+        return nullptr;
+    test.window.showHelp();
+    auto* help = test.window.findChild<QTextBrowser*>();
+    if (!help)
+        return nullptr;
+    QApplication::setActiveWindow(help->window());
+    return QTest::qWaitForWindowActive(help->window()) ? help : nullptr;
 }
 
 } // namespace
@@ -272,20 +289,50 @@ private slots:
             "Licence:");
     }
 
+    // A screen reader meets the help as a window holding a document: it says the window's title,
+    // then the page that has the focus, and reads the page line by line from its top as the arrow
+    // keys move the caret. (A window that is itself the text is met as a label, and nothing of the
+    // page is said.)
+    void helpIsADocumentFocusedInItsWindow()
+    {
+        TestTable test;
+        heardEvents().clear();
+        QTextBrowser* help = openProgramsHelp(test);
+        QVERIFY(help);
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(help->window());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), "Twinflip Help");
+        QAccessibleInterface* page = QAccessible::queryAccessibleInterface(help);
+        QVERIFY(page != window);
+        QCOMPARE(page->parent(), window);
+        QCOMPARE(window->focusChild(), page);
+        QVERIFY(page->state().focused);
+        const auto pageFocused = std::find_if(heardEvents().begin(), heardEvents().end(),
+            [page](const HeardEvent& heard) { return heard.type == QAccessible::Focus && heard.source == page; });
+        QVERIFY(pageFocused != heardEvents().end());
+        QVERIFY(page->textInterface());
+        QCOMPARE(page->textInterface()->cursorPosition(), 0);
+        int start = -1, end = -1;
+        QCOMPARE(page->textInterface()->textAtOffset(0, QAccessible::LineBoundary, &start, &end).trimmed(),
+            "Twinflip");
+        QCOMPARE(start, 0);
+        // Down moves the caret a line, and says so, for the reader to say the line reached.
+        heardEvents().clear();
+        QTest::keyClick(help, Qt::Key_Down);
+        QVERIFY(!namesHeard(QAccessible::TextCaretMoved).isEmpty());
+        const int caret = page->textInterface()->cursorPosition();
+        QVERIFY(caret > 0);
+        QVERIFY(page->textInterface()->textAtOffset(caret, QAccessible::LineBoundary, &start, &end)
+                    .startsWith("Twinflip is a memory game"));
+    }
+
     // The help is a document a reader can read through, and its links are followed from the
     // keyboard: Tab goes to the first link of the contents, Enter goes to its part of the page.
     void helpLinksFollowedByKeyboard()
     {
         TestTable test;
-        test.start();
-        QFile::remove(test.dir.filePath("Twinflip.html"));
-        QVERIFY(QFile::copy(QStringLiteral(TWINFLIP_HELP_FILE), test.dir.filePath("Twinflip.html")));
-        test.window.showHelp();
-        auto* help = test.window.findChild<QTextBrowser*>();
+        QTextBrowser* help = openProgramsHelp(test);
         QVERIFY(help);
-        // The test's platform activates no second window by itself; a window manager does.
-        QApplication::setActiveWindow(help);
-        QVERIFY(QTest::qWaitForWindowActive(help));
         QAccessibleInterface* read = QAccessible::queryAccessibleInterface(help);
         QVERIFY(read->textInterface());
         QVERIFY(

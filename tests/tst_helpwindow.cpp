@@ -118,7 +118,8 @@ private slots:
         if (!shown.startsWith("Rules"))
             QVERIFY(help->toPlainText().contains(helpFile));
         verifyGameAnswers(test);
-        help->close();
+        help->window()->close();
+        QVERIFY(!help->isVisible());
         QVERIFY(openHelp(test)); // and again, as F1 pressed a second time
         QVERIFY(help->toPlainText().contains(shown));
     }
@@ -165,7 +166,7 @@ private slots:
         test.start();
         QTextBrowser* help = openHelp(test);
         QVERIFY(help);
-        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QVERIFY(QTest::qWaitForWindowExposed(help->window()));
         QVERIFY(help->toPlainText().contains("Rules of the game"));
         QCOMPARE(showsRed(help->viewport()), shown);
         verifyGameAnswers(test);

@@ -1,27 +1,23 @@
 #pragma once
 
-#include "ui/HelpFileAccess.h"
-
+#include <QMainWindow>
 #include <QString>
-#include <QTextBrowser>
 
-// The program's help: a window beside the game showing the help file from its top. When the file
-// is missing, or is no page it may show (see HelpFileAccess), the window says so and names the
-// path; a picture it may not load is left out of the page. The game is unaffected either way.
-class HelpWindow : public QTextBrowser {
+class HelpPage;
+
+// The program's help: a window beside the game showing the help file from its top, a page read
+// with the keyboard whose links are followed with Tab and Enter. The page is a document inside
+// the window, as a screen reader expects to meet one: the window's title said first, then the
+// page, which holds the keyboard, read line by line. The game is unaffected by what the page is.
+class HelpWindow : public QMainWindow {
     Q_OBJECT
 public:
     HelpWindow(const QString& helpFile, QWidget* parent);
 
-    // Opens the help file at its contents, read afresh, and brings the window to the front.
+    // Opens the help file at its contents, read afresh, and brings the window to the front with
+    // the page taking the keyboard.
     void showContents();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
-    // Every file the page needs, the page itself included, is read here and nowhere else.
-    QVariant loadResource(int type, const QUrl& name) override;
-
 private:
-    HelpFileAccess access;
+    HelpPage* page;
 };

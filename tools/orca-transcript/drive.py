@@ -1,6 +1,6 @@
 """Plays Twinflip by keyboard as a blind player would, from what Orca speaks alone.
 
-    drive.py <captured-speech-file> <transcript-file>
+    drive.py <captured-speech-file> <transcript-file> [help]
 
 The captured speech file is what speech-dispatcher was given to say, one chunk a line. The driver
 reads it after every key it presses and decides from it alone: where the frame is ("Row 2, card 5,
@@ -16,6 +16,9 @@ buttons, Down, Enter). At its third turn it opens and closes the help window (F1
 Orca says where the frame is when the table has the focus again. It plays until Orca says the
 winner or a tie, presses F5 once, and then walks through the options dialog and the help window,
 so the transcript shows what they say.
+
+Given "help", it plays no game: it opens the help window, reads down a few lines with the Down
+key, Tabs to the first link, follows it with Enter and closes the window with Escape.
 
 The transcript holds every line Orca spoke, with each key pressed on a line of its own
 (">>> key Right") and the driver's decisions as "### ..." lines.
@@ -286,6 +289,18 @@ class Player:
         self.key("F1", settle=True)
         self.key("Escape", settle=True)
 
+    def read_help(self):
+        """Opens the help, reads down its first lines, follows the first link and closes it."""
+        self.ear.wait_until(lambda: self.ear.turn is not None, 20)
+        self.ear.listen(1)
+        self.ear.note("the help window: read down, follow the first link, close")
+        self.key("F1", settle=True)
+        for _ in range(4):
+            self.key("Down", settle=True)
+        self.key("Tab", settle=True)
+        self.key("Return", settle=True)
+        self.key("Escape", settle=True)
+
     def tab_past_cancel(self):
         """Tabs to the Cancel button and once more, to the first control of the page shown."""
         for _ in range(24):
@@ -319,8 +334,11 @@ def main():
     said_path, transcript_path = sys.argv[1], sys.argv[2]
     player = Player(Listener(said_path, transcript_path))
     try:
-        player.play_game()
-        player.visit_dialogs()
+        if sys.argv[3:] == ["help"]:
+            player.read_help()
+        else:
+            player.play_game()
+            player.visit_dialogs()
     finally:
         player.ear.listen(1)
     return 0

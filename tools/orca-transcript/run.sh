@@ -2,7 +2,7 @@
 # Plays one whole game against the computer through the Orca screen reader, by keyboard alone, and
 # writes what Orca spoke, step by step with the keys pressed in between, to a transcript file.
 #
-#   tools/orca-transcript/run.sh [transcript-file] [build-folder]
+#   tools/orca-transcript/run.sh [transcript-file] [build-folder] [help]
 #
 # Needs the program built in build/ (or the folder named) and the Debian packages orca,
 # speech-dispatcher, xvfb, openbox, xdotool, x11-utils, dbus-daemon, at-spi2-core and python3;
@@ -13,7 +13,8 @@
 # drive.py is the player: it listens to the captured speech alone, as a blind player would, and
 # presses keys with xdotool (see its own description). After the game it presses F5 once, walks
 # through the options dialog (a few Tabs, the back chooser, a delay spinner, Escape) and opens and
-# closes the help window, so the transcript shows what they say.
+# closes the help window, so the transcript shows what they say. Given "help", it plays no game and
+# only reads the help window (a minute or so): a few lines down, the first link followed, Escape.
 #
 # Everything is fresh for each run, in a temporary folder: HOME (so Orca starts with default
 # preferences), the runtime folder (so speech-dispatcher is our own), and a copy of the program
@@ -70,7 +71,7 @@ sleep 1
 
 env -i PATH="$PATH" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
     XDG_CONFIG_HOME="$work/home/.config" DISPLAY="$display" LANG=C.UTF-8 \
-    dbus-run-session -- "$here/session.sh" "$work" "$transcript" &
+    dbus-run-session -- "$here/session.sh" "$work" "$transcript" ${3:+"$3"} &
 pids+=($!)
 wait "${pids[-1]}"
 status=$?

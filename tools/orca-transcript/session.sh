@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs inside the D-Bus session of run.sh: the accessibility bus, speech-dispatcher, Orca and the
 # game, then the driver. Stops what it started, by process id.
-#   session.sh <work-folder> <transcript-file>
+#   session.sh <work-folder> <transcript-file> [help]
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 work=$1 transcript=$2
@@ -42,4 +42,4 @@ pids+=($!)
         "Qt $(dpkg-query -W -f '${Version}' libqt6core6 2>/dev/null || echo '?')."
     echo "# '>>> key K': a key pressed; '### ...': what the driver made of it; other lines: spoken."
 } > "$transcript"
-python3 "$here/drive.py" "$said" "$transcript"
+python3 "$here/drive.py" "$said" "$transcript" ${3:+"$3"}
