@@ -3,42 +3,32 @@
 #include "options/BackGridKeys.h"
 #include "options/OptionsDialog.h"
 #include "shared/AccessibleFactory.h"
+#include "shared/ListItemAccessible.h"
 
 #include <QAccessibleWidget>
-#include <QPointer>
 #include <array>
 
 namespace {
 
 // One design of the grid. It holds no state of its own: everything is read from the dialog.
-class BackDesignAccessible : public QAccessibleInterface {
+class BackDesignAccessible : public ListItemAccessible<BackGridKeys> {
 public:
     BackDesignAccessible(BackGridKeys* grid, int row)
-        : grid(grid)
+        : ListItemAccessible(grid)
         , row(row)
     {
     }
 
-    bool isValid() const override { return grid; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return grid->window()->windowHandle(); }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(grid); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
-    void setText(QAccessible::Text, const QString&) override { }
-
+    // The design's name as the dialog shows it, in the player's language.
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Name ? grid->dialog().cardBacks()[row].BackName : QString();
+        return kind == QAccessible::Name ? shownBackName(owner->dialog().cardBacks()[row].BackName) : QString();
     }
 
     QRect rect() const override
     {
-        const QRect cell = grid->cellRect(row);
-        return QRect(grid->dialog().mapToGlobal(cell.topLeft()), cell.size());
+        const QRect cell = owner->cellRect(row);
+        return QRect(owner->dialog().mapToGlobal(cell.topLeft()), cell.size());
     }
 
     QAccessible::State state() const override
@@ -46,14 +36,13 @@ public:
         QAccessible::State state;
         state.focusable = true;
         state.selectable = true;
-        state.invisible = !grid->isVisible();
-        state.selected = grid->chosenRow() == row;
-        state.focused = state.selected && grid->hasFocus();
+        state.invisible = !owner->isVisible();
+        state.selected = owner->chosenRow() == row;
+        state.focused = state.selected && owner->hasFocus();
         return state;
     }
 
 private:
-    QPointer<BackGridKeys> grid;
     int row;
 };
 

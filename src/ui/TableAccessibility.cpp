@@ -3,6 +3,7 @@
 #include "rules/CardTable.h"
 #include "ui/SlotDescription.h"
 #include "ui/TableWidget.h"
+#include "shared/ListItemAccessible.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -20,34 +21,25 @@ int presentSlotAt(const CardTable& table, int index)
 }
 
 // One slot of the table. It holds no state of its own: everything is read from the table.
-class SlotAccessible : public QAccessibleInterface {
+class SlotAccessible : public ListItemAccessible<TableWidget> {
 public:
     SlotAccessible(TableWidget* widget, int slot)
-        : widget(widget)
+        : ListItemAccessible(widget)
         , slot(slot)
     {
     }
 
-    bool isValid() const override { return widget && widget->table().isPresent(slot); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return widget->window()->windowHandle(); }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(widget); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
-    void setText(QAccessible::Text, const QString&) override { }
+    bool isValid() const override { return owner && owner->table().isPresent(slot); }
 
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Name ? describeSlot(widget->table(), slot) : QString();
+        return kind == QAccessible::Name ? describeSlot(owner->table(), slot) : QString();
     }
 
     QRect rect() const override
     {
-        const QRect area = widget->slotRect(slot);
-        return QRect(widget->mapToGlobal(area.topLeft()), area.size());
+        const QRect area = owner->slotRect(slot);
+        return QRect(owner->mapToGlobal(area.topLeft()), area.size());
     }
 
     QAccessible::State state() const override
@@ -55,13 +47,12 @@ public:
         QAccessible::State state;
         state.focusable = true;
         state.selectable = true;
-        state.focused = widget->hasFocus() && widget->markedSlot() == slot;
-        state.selected = widget->markedSlot() == slot;
+        state.focused = owner->hasFocus() && owner->markedSlot() == slot;
+        state.selected = owner->markedSlot() == slot;
         return state;
     }
 
 private:
-    QPointer<TableWidget> widget;
     int slot;
 };
 
