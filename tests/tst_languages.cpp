@@ -1,10 +1,13 @@
 // The program in each of its languages: the language chosen from the desktop's, and the real
 // start-up under a desktop language, its menus, status bar, screen-reader texts and banner read
 // against the language's translation file.
+#include "options/BackGridKeys.h"
+#include "options/CardBacks.h"
 #include "shared/ProgramLanguage.h"
 #include "support/TestTable.h"
 #include "support/TsCatalogue.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -156,6 +159,22 @@ private slots:
             test.window.exitGame();
             QCOMPARE(bytesOf(test.settingsPath()), written);
         }
+    }
+
+    // The back chooser's designs reach a screen reader in the player's language, as the dialog
+    // shows them.
+    void backDesignsAreSaidInTheLanguage()
+    {
+        EnglishTexts english;
+        SpokenLanguage german(QStringLiteral("de"));
+        TestTable test;
+        test.start();
+        test.openOptions();
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(test.dialog().backGridKeys);
+        const QString island = Expected(QStringLiteral("de"))("BackDesigns", "Island");
+        QVERIFY(island != QLatin1String("Island"));
+        QCOMPARE(grid->child(CardBacks::DefaultRow - 1)->text(QAccessible::Name), island);
+        QCOMPARE(test.dialog().lblBackOfCardName->text(), island);
     }
 
     void programSpeaksTheDesktopsLanguage_data()

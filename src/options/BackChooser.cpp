@@ -4,7 +4,6 @@
 #include "options/BackGridKeys.h"
 #include "shared/Rounding.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -47,12 +46,10 @@ void OptionsDialog::Form_MouseDown(int /*Button*/, int /*Shift*/, float X, float
     }
 }
 
-// A design's name is shown in the player's language; a name the settings file holds that names no
-// design is shown as it is.
 void OptionsDialog::showBackName(const QString& name)
 {
     backName = name;
-    lblBackOfCardName->setText(QCoreApplication::translate("BackDesigns", name.toUtf8().constData()));
+    lblBackOfCardName->setText(shownBackName(name));
 }
 
 void OptionsDialog::chooseBack(int row)

@@ -1,5 +1,12 @@
 #include "options/CardBacks.h"
 
+#include <QCoreApplication>
+
+QString shownBackName(const QString& name)
+{
+    return QCoreApplication::translate("BackDesigns", name.toUtf8().constData());
+}
+
 void CardBacks::fill()
 {
     for (int row = 1; row <= Count; ++row) {

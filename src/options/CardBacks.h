@@ -18,6 +18,10 @@ struct BackDesign {
     QString BackName;
 };
 
+// A design's name as the player sees it: translated when it names a design, else as it is (the
+// settings file may hold any name).
+QString shownBackName(const QString& name);
+
 // The back designs of BackDesigns::All in the order the chooser shows them, row after row of its
 // grid, with the cells of their thumbnails.
 class CardBacks {
