@@ -42,6 +42,14 @@ QString matchOf(const QString& uiLanguage)
     return {};
 }
 
+std::unique_ptr<QTranslator> loadFile(const QString& code)
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(embeddedFile(code)))
+        return nullptr;
+    return translator;
+}
+
 void installQtsOwn(QCoreApplication& app, const QString& code)
 {
     auto* qt = new QTranslator(&app);
@@ -86,11 +94,7 @@ QString chosenFor(const QStringList& uiLanguages)
 
 std::unique_ptr<QTranslator> load(const QLocale& desktop)
 {
-    const QString code = chosenFor(desktop.uiLanguages());
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(embeddedFile(code)))
-        return nullptr;
-    return translator;
+    return loadFile(chosenFor(desktop.uiLanguages()));
 }
 
 QString translate(const QTranslator* translator, const char* context, const char* text)
@@ -107,13 +111,13 @@ QString install(QCoreApplication& app, const QLocale& desktop)
     if (installedIn == &app)
         return installedCode;
     installedIn = &app;
-    std::unique_ptr<QTranslator> own = load(desktop);
+    installedCode = chosenFor(desktop.uiLanguages());
+    std::unique_ptr<QTranslator> own = loadFile(installedCode);
     if (!own)
         return installedCode = English;
     QTranslator* installed = own.release();
     installed->setParent(&app);
     QCoreApplication::installTranslator(installed);
-    installedCode = chosenFor(desktop.uiLanguages());
     if (installedCode != English)
         installQtsOwn(app, installedCode);
     return installedCode;
