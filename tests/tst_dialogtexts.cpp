@@ -1,6 +1,7 @@
 // The options dialog and the About box in every language: each label, button, check box, group
 // box and tab shows its whole text, and no control covers another. A translation longer than its
 // English source must find room, not be cut.
+#include "support/SpokenLanguage.h"
 #include "support/TestTable.h"
 
 #include "about/AboutBox.h"
@@ -11,7 +12,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTabBar>
-#include <QTranslator>
 
 namespace {
 
@@ -133,12 +133,8 @@ private slots:
     {
         QFETCH(QString, language);
         TestTable english; // the program's English, installed once before the language of the row
-        QTranslator translation;
-        if (language != QLatin1String("en")) {
-            QVERIFY(translation.load(QStringLiteral(":/i18n/twinflip_%1.qm").arg(language)));
-            QCoreApplication::installTranslator(&translation);
-        }
-        const auto englishAgain = qScopeGuard([&] { QCoreApplication::removeTranslator(&translation); });
+        const SpokenLanguage spoken(language);
+        QCOMPARE(spoken.isInstalled(), language != QLatin1String("en"));
         TestTable test;
         test.start();
         test.showOptions();

@@ -4,6 +4,7 @@
 #include "options/BackGridKeys.h"
 #include "options/CardBacks.h"
 #include "shared/ProgramLanguage.h"
+#include "support/SpokenLanguage.h"
 #include "support/TestTable.h"
 #include "support/TsCatalogue.h"
 
@@ -16,7 +17,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTranslator>
 #include <QtTest>
 
 using namespace TsCatalogue;
@@ -68,20 +68,6 @@ public:
 
 private:
     Catalogue catalogue;
-};
-
-// A language installed in this process over the tests' English, for as long as it lives.
-class SpokenLanguage {
-public:
-    explicit SpokenLanguage(const QString& code)
-    {
-        if (code != QLatin1String("en") && translation.load(QStringLiteral(":/i18n/twinflip_%1.qm").arg(code)))
-            QCoreApplication::installTranslator(&translation);
-    }
-    ~SpokenLanguage() { QCoreApplication::removeTranslator(&translation); }
-
-private:
-    QTranslator translation;
 };
 
 QByteArray bytesOf(const QString& path)
